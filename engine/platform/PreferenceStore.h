@@ -1,0 +1,64 @@
+#pragma once
+// The game's saved settings and progress: string keys to string values, kept in
+// <data-dir>/preferences.json as one JSON object of strings.
+//
+// Every change is written through at once and atomically (temporary file in the same
+// folder, fsync, rename over the store, fsync of the folder), so a crash or power loss
+// leaves either the old store or the new one. A store that cannot be parsed is moved
+// aside to preferences.json.corrupt[.N] with an error line and the game starts empty;
+// it is never overwritten. Write failures are logged and reported as false; the change
+// stays in memory and the next successful write (or Save) stores it.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class PreferenceStore {
+public:
+    static constexpr const char* FileName = "preferences.json";
+
+    // In-memory store: nothing touches the disk; writes always succeed.
+    PreferenceStore() = default;
+    static PreferenceStore InMemory() { return PreferenceStore(); }
+    // Creates the folder if needed and loads the store from it.
+    static PreferenceStore Open(const std::filesystem::path& dataDir);
+
+    PreferenceStore(PreferenceStore&&) = default;
+    PreferenceStore& operator=(PreferenceStore&&) = default;
+    PreferenceStore(const PreferenceStore&) = delete; // two writers to one file would race
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    bool IsInMemory() const { return file_.empty(); }
+    const std::filesystem::path& FilePath() const { return file_; } // empty in memory
+
+    bool HasKey(const std::string& key) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    // Keys and values must be valid UTF-8 (anything else is refused with false).
+    bool SetString(const std::string& key, const std::string& value);
+    bool DeleteKey(const std::string& key);
+    bool DeleteAll();
+    // Writes the whole store now, whether or not anything changed.
+    bool Save();
+    std::vector<std::string> Keys() const; // sorted by byte value
+
+    // $XDG_DATA_HOME/storage-game, else ~/.local/share/storage-game.
+    static std::filesystem::path DefaultDataDir();
+    // The folder the game uses: the override (from --data-dir) if set, else the default.
+    static std::filesystem::path DataDir();
+    static void SetDataDirOverride(const std::filesystem::path& dir); // empty clears it
+
+private:
+    void Load();
+    void MoveAside(const std::string& reason);
+    bool Write();
+
+    std::map<std::string, std::string> values_;
+    std::filesystem::path file_;
+    bool dirty_ = false;    // memory holds changes the file does not
+    bool readOnly_ = false; // the file exists but could not be read or moved aside: keep it untouched
+};
+
+} // namespace engine

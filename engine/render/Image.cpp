@@ -1,0 +1,108 @@
+#include "engine/render/Image.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb_image.h>
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Image::Image(int width, int height, Color32 fill) { Resize(width, height, fill); }
+
+void Image::Resize(int width, int height, Color32 fill)
+{
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    Fill(fill);
+}
+
+void Image::Fill(Color32 c)
+{
+    auto* p = reinterpret_cast<Color32*>(pixels_.data());
+    std::fill(p, p + static_cast<size_t>(width_) * height_, c);
+}
+
+Color32 Image::Get(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
+    return Row(y)[x];
+}
+
+void Image::Set(int x, int y, Color32 c)
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Row(y)[x] = c;
+}
+
+Image Image::Crop(int x, int y, int w, int h) const
+{
+    int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
+    int x1 = std::clamp(x + w, 0, width_), y1 = std::clamp(y + h, 0, height_);
+    Image out(std::max(0, x1 - x0), std::max(0, y1 - y0));
+    for (int yy = y0; yy < y1; ++yy)
+        std::copy(Row(yy) + x0, Row(yy) + x1, out.Row(yy - y0));
+    return out;
+}
+
+bool Image::WritePng(const std::string& path) const
+{
+    if (empty()) return false;
+    if (!stbi_write_png(path.c_str(), width_, height_, 4, pixels_.data(), width_ * 4)) {
+        Log::Error("Could not write PNG " + path);
+        return false;
+    }
+    return true;
+}
+
+std::optional<Image> Image::ReadPng(const std::string& path)
+{
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (!data) {
+        Log::Error("Could not read PNG " + path);
+        return std::nullopt;
+    }
+    Image img(w, h);
+    std::copy(data, data + static_cast<size_t>(w) * h * 4, img.pixels_.begin());
+    stbi_image_free(data);
+    return img;
+}
+
+std::optional<Image> Image::DecodePng(const uint8_t* bytes, size_t size)
+{
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
+    if (!data) return std::nullopt;
+    Image img(w, h);
+    std::copy(data, data + static_cast<size_t>(w) * h * 4, img.pixels_.begin());
+    stbi_image_free(data);
+    return img;
+}
+
+int CountDifferentPixels(const Image& a, const Image& b, int tolerance)
+{
+    if (a.width() != b.width() || a.height() != b.height()) return std::max(a.width() * a.height(), b.width() * b.height());
+    int diff = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            Color32 p = a.Row(y)[x], q = b.Row(y)[x];
+            if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance ||
+                std::abs(p.a - q.a) > tolerance)
+                ++diff;
+        }
+    return diff;
+}
+
+} // namespace engine

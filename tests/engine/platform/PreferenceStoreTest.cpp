@@ -1,0 +1,270 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <unistd.h>
+
+using engine::LogCapture;
+using engine::PreferenceStore;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& text)
+{
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// The store on disk must always be a JSON object of strings; returns it as such.
+std::map<std::string, std::string> ParseStore(const fs::path& p)
+{
+    const auto doc = nlohmann::json::parse(ReadFile(p));
+    EXPECT_TRUE(doc.is_object());
+    return doc.get<std::map<std::string, std::string>>();
+}
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (old_) setenv(name_.c_str(), old_->c_str(), 1);
+        else unsetenv(name_.c_str());
+    }
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+class PreferenceStoreTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("prefs-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name()) /
+               "nested";
+        fs::remove_all(dir_.parent_path());
+        engine::Log::SetQuiet(true);
+    }
+    void TearDown() override
+    {
+        engine::Log::SetQuiet(false);
+        fs::remove_all(dir_.parent_path());
+    }
+    fs::path File() const { return dir_ / "preferences.json"; }
+
+    fs::path dir_;
+};
+
+const std::pair<std::string, std::string> Awkward[] = {
+    {"quote\"key", "say \"hi\"\\ there"},
+    {"multi\nline", "line1\nline2\r\n\ttab"},
+    {"unicode-čšž", "日本語 ✓ 🙂"},
+    {"", "empty key"},
+    {"nul", std::string("a\0b", 3)},
+    {"empty value", ""},
+};
+
+} // namespace
+
+TEST_F(PreferenceStoreTest, OpenCreatesTheFolderAndStartsEmpty)
+{
+    PreferenceStore store = PreferenceStore::Open(dir_);
+    EXPECT_TRUE(fs::is_directory(dir_));
+    EXPECT_FALSE(store.IsInMemory());
+    EXPECT_EQ(store.FilePath(), File());
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_EQ(store.GetString("missing", "fallback"), "fallback");
+    EXPECT_FALSE(fs::exists(File())); // nothing written until something changes
+}
+
+TEST_F(PreferenceStoreTest, AwkwardStringsSurviveReopening)
+{
+    {
+        PreferenceStore store = PreferenceStore::Open(dir_);
+        for (const auto& [k, v] : Awkward) ASSERT_TRUE(store.SetString(k, v)) << k;
+    }
+    PreferenceStore reopened = PreferenceStore::Open(dir_);
+    for (const auto& [k, v] : Awkward) {
+        EXPECT_TRUE(reopened.HasKey(k)) << k;
+        EXPECT_EQ(reopened.GetString(k, "missing"), v) << k;
+    }
+    const std::vector<std::string> keys = reopened.Keys();
+    EXPECT_EQ(keys.size(), std::size(Awkward));
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+}
+
+TEST_F(PreferenceStoreTest, EveryChangeIsOnDiskAtOnce)
+{
+    PreferenceStore store = PreferenceStore::Open(dir_);
+    ASSERT_TRUE(store.SetString("money", "100"));
+    ASSERT_TRUE(store.SetString("level", "3"));
+    EXPECT_EQ(ParseStore(File()), (std::map<std::string, std::string>{{"level", "3"}, {"money", "100"}}));
+
+    ASSERT_TRUE(store.SetString("money", "250"));
+    EXPECT_EQ(ParseStore(File()).at("money"), "250");
+
+    ASSERT_TRUE(store.DeleteKey("level"));
+    EXPECT_EQ(ParseStore(File()), (std::map<std::string, std::string>{{"money", "250"}}));
+    EXPECT_TRUE(store.DeleteKey("never there"));
+
+    ASSERT_TRUE(store.DeleteAll());
+    EXPECT_TRUE(ParseStore(File()).empty());
+    EXPECT_FALSE(fs::exists(dir_ / "preferences.json.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(PreferenceStoreTest, TemporaryFileLeftByACrashIsIgnored)
+{
+    {
+        PreferenceStore store = PreferenceStore::Open(dir_);
+        ASSERT_TRUE(store.SetString("money", "100"));
+    }
+    // A write interrupted before its rename leaves half a temporary file behind.
+    WriteFile(dir_ / "preferences.json.tmp", "{\"money\": \"99999");
+    LogCapture log;
+    PreferenceStore store = PreferenceStore::Open(dir_);
+    EXPECT_EQ(store.GetString("money"), "100");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(fs::exists(dir_ / "preferences.json.corrupt"));
+
+    ASSERT_TRUE(store.SetString("money", "120"));
+    EXPECT_EQ(ParseStore(File()), (std::map<std::string, std::string>{{"money", "120"}}));
+    EXPECT_FALSE(fs::exists(dir_ / "preferences.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, UnparsableStoreIsMovedAsideAndLogged)
+{
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"{\"money\": \"10", "is not valid JSON"},
+        {"", "is not valid JSON"},
+        {"not json", "is not valid JSON"},
+        {"[\"money\", \"10\"]", "is not a JSON object"},
+        {"\"money\"", "is not a JSON object"},
+        {"{\"money\": 10}", "not a string"},
+        {"{\"a\": \"b\", \"nested\": {}}", "not a string"},
+    };
+    fs::create_directories(dir_);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].text);
+        WriteFile(File(), cases[i].text);
+        LogCapture log;
+        PreferenceStore store = PreferenceStore::Open(dir_);
+        EXPECT_TRUE(store.Keys().empty());
+
+        const fs::path aside =
+            i == 0 ? dir_ / "preferences.json.corrupt" : dir_ / ("preferences.json.corrupt." + std::to_string(i));
+        EXPECT_EQ(ReadFile(aside), cases[i].text);
+        EXPECT_FALSE(fs::exists(File()));
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains(File().string()));
+        EXPECT_TRUE(log.Contains(aside.string()));
+        EXPECT_TRUE(log.Contains(cases[i].reason));
+
+        ASSERT_TRUE(store.SetString("fresh", "start"));
+        EXPECT_EQ(ParseStore(File()).at("fresh"), "start");
+        EXPECT_EQ(ReadFile(aside), cases[i].text);
+    }
+}
+
+TEST_F(PreferenceStoreTest, StoreThatCannotBeReadIsNeverOverwritten)
+{
+    fs::create_directories(File() / "inside"); // a folder where the store should be
+    LogCapture log;
+    PreferenceStore store = PreferenceStore::Open(dir_);
+    EXPECT_TRUE(log.Contains("could not read"));
+    EXPECT_FALSE(store.SetString("money", "1"));
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(fs::is_directory(File() / "inside"));
+    EXPECT_EQ(store.GetString("money"), "1"); // the session still sees its own change
+}
+
+TEST_F(PreferenceStoreTest, FailedWriteIsReportedAndRetriedBySave)
+{
+    PreferenceStore store = PreferenceStore::Open(dir_);
+    ASSERT_TRUE(store.SetString("money", "100"));
+    fs::remove_all(dir_); // the folder vanishes under the running game
+
+    LogCapture log;
+    EXPECT_FALSE(store.SetString("money", "200"));
+    EXPECT_TRUE(log.Contains(dir_.string()));
+    EXPECT_EQ(store.GetString("money"), "200");
+    // Setting the same value again must still try to write, since the file lacks it.
+    EXPECT_FALSE(store.SetString("money", "200"));
+
+    fs::create_directories(dir_);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ParseStore(File()).at("money"), "200");
+}
+
+TEST_F(PreferenceStoreTest, InvalidUtf8IsRefused)
+{
+    PreferenceStore store = PreferenceStore::Open(dir_);
+    ASSERT_TRUE(store.SetString("good", "value"));
+    LogCapture log;
+    EXPECT_FALSE(store.SetString("bad", "\xff\xfe"));
+    EXPECT_FALSE(store.SetString("\xc3", "value"));
+    EXPECT_FALSE(store.HasKey("bad"));
+    EXPECT_EQ(log.Count("UTF-8"), 2u);
+    EXPECT_EQ(ParseStore(File()), (std::map<std::string, std::string>{{"good", "value"}}));
+}
+
+TEST_F(PreferenceStoreTest, InMemoryStoreTouchesNoDisk)
+{
+    PreferenceStore store = PreferenceStore::InMemory();
+    EXPECT_TRUE(store.IsInMemory());
+    EXPECT_TRUE(store.FilePath().empty());
+    for (const auto& [k, v] : Awkward) EXPECT_TRUE(store.SetString(k, v));
+    EXPECT_EQ(store.GetString("multi\nline"), "line1\nline2\r\n\ttab");
+    EXPECT_TRUE(store.DeleteKey("multi\nline"));
+    EXPECT_FALSE(store.HasKey("multi\nline"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.DeleteAll());
+    EXPECT_TRUE(store.Keys().empty());
+}
+
+TEST_F(PreferenceStoreTest, DataFolderFollowsXdgHomeAndOverride)
+{
+    const ScopedEnv home("HOME", "/home/player");
+    {
+        const ScopedEnv xdg("XDG_DATA_HOME", "/data/xdg");
+        EXPECT_EQ(PreferenceStore::DefaultDataDir(), fs::path("/data/xdg/storage-game"));
+    }
+    for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+        const ScopedEnv xdg("XDG_DATA_HOME", ignored);
+        EXPECT_EQ(PreferenceStore::DefaultDataDir(), fs::path("/home/player/.local/share/storage-game"));
+    }
+    const ScopedEnv xdg("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(PreferenceStore::DataDir(), PreferenceStore::DefaultDataDir());
+    PreferenceStore::SetDataDirOverride("/tmp/from-command-line");
+    EXPECT_EQ(PreferenceStore::DataDir(), fs::path("/tmp/from-command-line"));
+    PreferenceStore::SetDataDirOverride({});
+    EXPECT_EQ(PreferenceStore::DataDir(), fs::path("/home/player/.local/share/storage-game"));
+}
