@@ -11,13 +11,14 @@ cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs" --timeout 300
 
 cmake --preset asan >/dev/null
-asan_targets=(test_engine_core test_engine_serial)
+# Routines, lifecycle and the save formats: where memory faults would hide.
+asan_targets=(test_engine_core test_engine_serial test_core)
 existing=()
 for t in "${asan_targets[@]}"; do
   if cmake --build --preset asan --target help | grep -q "^$t:"; then existing+=("$t"); fi
 done
 cmake --build --preset asan -j "$jobs" --target "${existing[@]}"
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/asan -j "$jobs" --timeout 300 --output-on-failure -L "engine/(core|serial)"
+ctest --test-dir build/asan -j "$jobs" --timeout 300 --output-on-failure -L "^(engine/core|engine/serial|core)$"
 echo "test.sh: all tests passed"

@@ -1,0 +1,171 @@
+#include "engine/serial/NrbfJson.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace engine::nrbf {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct JsonError {
+    std::string message;
+};
+
+std::string Utf8(char16_t c)
+{
+    std::string s;
+    const uint32_t cp = c;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+Json DateTimeJson(uint64_t raw)
+{
+    const DateTimeBits d{raw};
+    char hex[24];
+    std::snprintf(hex, sizeof hex, "0x%016" PRIx64, raw);
+    Json j;
+    j["ticks"] = d.Ticks();
+    j["kind"] = DateTimeKindName(raw);
+    j["raw"] = hex;
+    j["text"] = DateTimeText(raw);
+    return j;
+}
+
+class Printer {
+public:
+    explicit Printer(int maxDepth) : maxDepth_(maxDepth) {}
+
+    Json Value(const nrbf::Value& v, int depth)
+    {
+        struct Visitor {
+            Printer& p;
+            int depth;
+            Json operator()(const Null&) const { return nullptr; }
+            Json operator()(bool b) const { return b; }
+            Json operator()(uint8_t x) const { return x; }
+            Json operator()(int8_t x) const { return x; }
+            Json operator()(char16_t c) const { return Utf8(c); }
+            Json operator()(int16_t x) const { return x; }
+            Json operator()(uint16_t x) const { return x; }
+            Json operator()(int32_t x) const { return x; }
+            Json operator()(uint32_t x) const { return x; }
+            Json operator()(int64_t x) const { return x; }
+            Json operator()(uint64_t x) const { return x; }
+            Json operator()(float x) const { return x; }
+            Json operator()(double x) const { return x; }
+            Json operator()(const DecimalText& d) const { return d.text; }
+            Json operator()(const TimeSpanTicks& t) const { return t.ticks; }
+            Json operator()(const DateTimeBits& d) const { return DateTimeJson(d.raw); }
+            Json operator()(const NodePtr& n) const { return n ? p.NodeJson(*n, depth) : Json(nullptr); }
+        };
+        return std::visit(Visitor{*this, depth}, v);
+    }
+
+    Json NodeJson(const Node& node, int depth)
+    {
+        if (depth > maxDepth_) throw JsonError{"graph nested deeper than " + std::to_string(maxDepth_)};
+        switch (node.GetKind()) {
+        case Node::Kind::String: return static_cast<const StringObject&>(node).Text();
+        case Node::Kind::Array: {
+            Json a = Json::array();
+            for (const auto& e : node.AsArray()->Elements()) a.push_back(Value(e, depth + 1));
+            return a;
+        }
+        case Node::Kind::Class: break;
+        }
+        const ClassObject& obj = *node.AsClass();
+        if (obj.IsEnum()) return Value(obj.ValueAt(0), depth + 1);
+        if (ListView::IsList(obj)) {
+            try {
+                ListView list(obj);
+                Json j;
+                j["$type"] = "List<" + ShortTypeName(list.ElementTypeName()) + ">";
+                j["count"] = list.Size();
+                j["capacity"] = list.Capacity();
+                j["version"] = list.Version();
+                Json items = Json::array();
+                for (int32_t i = 0; i < list.Size(); ++i)
+                    items.push_back(Value(list.Items().Elements()[static_cast<size_t>(i)], depth + 2));
+                j["items"] = std::move(items);
+                return j;
+            } catch (const SchemaError& e) {
+                throw JsonError{e.what()};
+            }
+        }
+        Json j = Json::object();
+        j["$type"] = ShortTypeName(obj.TypeName());
+        for (size_t i = 0; i < obj.MemberCount(); ++i) j[obj.Member(i).name] = Value(obj.ValueAt(i), depth + 1);
+        return j;
+    }
+
+private:
+    int maxDepth_;
+};
+
+} // namespace
+
+const char* DateTimeKindName(uint64_t raw)
+{
+    switch (raw >> 62) {
+    case 1: return "Utc";
+    case 2:
+    case 3: return "Local";
+    default: return "Unspecified";
+    }
+}
+
+std::string DateTimeText(uint64_t raw)
+{
+    constexpr int64_t kTicksPerSecond = 10'000'000;
+    constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+    const int64_t ticks = DateTimeBits{raw}.Ticks();
+    const int64_t fraction = ticks % kTicksPerSecond;
+    const int64_t seconds = (ticks % kTicksPerDay) / kTicksPerSecond;
+    // Civil date from days since 0001-01-01 (proleptic Gregorian), shifted to a 0000-03-01 era.
+    const int64_t z = ticks / kTicksPerDay + 306;
+    const int64_t era = z / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04" PRId64 "-%02" PRId64 "-%02" PRId64 "T%02" PRId64 ":%02" PRId64 ":%02" PRId64 ".%07" PRId64,
+                  year, month, day, seconds / 3600, (seconds / 60) % 60, seconds % 60, fraction);
+    return text;
+}
+
+Result<nlohmann::ordered_json> ToJson(const Node& root, int maxDepth)
+{
+    try {
+        return Printer(maxDepth).NodeJson(root, 0);
+    } catch (const JsonError& e) {
+        return Failure{e.message};
+    } catch (const std::exception& e) {
+        return Failure{e.what()};
+    }
+}
+
+Result<std::string> ToJsonText(const Node& root, int maxDepth)
+{
+    auto json = ToJson(root, maxDepth);
+    if (!json) return Failure{json.Error()};
+    // Strings keep the stream's bytes; invalid UTF-8 is shown replaced, not rejected.
+    return json.Value().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+} // namespace engine::nrbf

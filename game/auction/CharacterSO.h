@@ -1,0 +1,19 @@
+#pragma once
+// A character of the game's design data: an opponent or a portrait the
+// player can choose.
+
+#include <string>
+#include <vector>
+
+#include "game/core/CharacterGender.h"
+
+struct CharacterSO {
+    std::string name;
+    CharacterGender gender = CharacterGender::Male;
+    float voicePitch = 1.0f;
+    std::string portrait;  // picture path in data/
+};
+
+struct CharacterSOGroup {
+    std::vector<const CharacterSO*> CharacterGroup;
+};

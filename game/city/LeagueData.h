@@ -1,0 +1,25 @@
+#pragma once
+// League standing (slot leagueData). Members in stored order.
+
+enum class LeagueType : int { Bronze = 0, Silver = 1, Gold = 2, Platinum = 3, Diamond = 4 };
+enum class LeagueState : int {
+    DISABLED = 0,
+    FistTimeENABLED = 1,
+    Running = 2,
+    FirstTimeFinished = 3,
+    WaitingforNewLeague = 4,
+};
+
+struct LeagueData {
+    int NamesSeed = 0;
+    LeagueType leagueType = LeagueType::Bronze;
+    LeagueState leagueState = LeagueState::DISABLED;
+    int LeagueProgress = 0;
+    bool RunningWaiting = true;
+
+    LeagueData() = default;
+    LeagueData(LeagueType type, bool /*FirstTimeInitialize*/, int namesSeed)
+        : NamesSeed(namesSeed), leagueType(type), LeagueProgress(0), RunningWaiting(true)
+    {
+    }
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The diamond counter.
+
+#include <vector>
+
+#include "game/core/DataManagerAbstract.h"
+
+class DiamondsManager : public DataManagerAbstract {
+public:
+    DataManagersTypes ManagerType() const override { return DataManagersTypes::diamondsManager; }
+    void ConnectController(DataController* dataController, bool Disconect) override;
+    void ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore) override;
+
+    std::vector<DataController*> ConnectedControllers;
+};

@@ -1,0 +1,13 @@
+#include "game/core/MoneyManager.h"
+
+#include "game/core/DataControllerList.h"
+
+void MoneyManager::ConnectController(DataController* dataController, bool Disconect)
+{
+    ConnectControllerInList(ConnectedControllers, dataController, Disconect);
+}
+
+void MoneyManager::ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore)
+{
+    ShowTextInList(ConnectedControllers, OldValue, NewValue, MaxValue_, JustInitializing, waitbefore);
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The persistent hub: kept across scene changes, holds every long-lived
+// manager, starts them in two phases in a fixed order and routes counter
+// displays to their managers.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/DataManagersTypes.h"
+
+class ParticleToTarget;
+class UI_PanelSpawner;
+class TutorialManager;
+class ItemManager;
+class ItemsDistributionManager;
+class PawnShopManager;
+class DumpsterDivingManager;
+class AdsManager;
+class SaveLoadManager;
+class SoundManager;
+class MusicManager;
+class LeagueManager;
+class LocalizationManager;
+class ShowRareAndSpecialItemsManager;
+class AquirableManager;
+class TimeStampManager;
+class MoneyManager;
+class DiamondsManager;
+class EnergyManager;
+class LevelUpManager;
+class PowerUpShowerApprisal;
+class PowerUpShowerXray;
+class PowerUpShowerKickout;
+class PlayerSettingsManager;
+class PawnShopPawnPeopleManager;
+class QuitGameController;
+class TransitionManager;
+class CityGarageConnector;
+class CityDumpsterConnector;
+class CityPawnShopConnector;
+class PernamentSceneAbstractComponent;
+class DataController;
+
+class PernamentScene : public engine::Component {
+public:
+    static PernamentScene* instance;
+
+    engine::Ref<ParticleToTarget> ParticleToTargetPrefab;
+    engine::Ref<UI_PanelSpawner> panelSpawner;
+    engine::Ref<TutorialManager> tutorialManager;
+    engine::Ref<ItemManager> itemManager;
+    engine::Ref<ItemsDistributionManager> itemDistributMgr;
+    engine::Ref<PawnShopManager> pawnShopmanager;
+    engine::Ref<DumpsterDivingManager> dumpsterDivingManager;
+    engine::Ref<AdsManager> adsManager;
+    engine::Ref<SaveLoadManager> saveLoadMgr;
+    engine::Ref<::SoundManager> SoundManager;
+    engine::Ref<::MusicManager> MusicManager;
+    engine::Ref<LeagueManager> leagueManager;
+    engine::Ref<LocalizationManager> localizationManager;
+    engine::Ref<ShowRareAndSpecialItemsManager> RareSpecialManager;
+    engine::Ref<AquirableManager> aguirableManager;
+    engine::Ref<TimeStampManager> timeStampManager;
+    engine::Ref<MoneyManager> moneyManager;
+    engine::Ref<DiamondsManager> diamondsManager;
+    engine::Ref<EnergyManager> energyManager;
+    engine::Ref<LevelUpManager> levelUpManager;
+    engine::Ref<PowerUpShowerApprisal> ApprisalShowerManager;
+    engine::Ref<PowerUpShowerXray> XrayShowerManager;
+    engine::Ref<PowerUpShowerKickout> KickoutShowerManager;
+    engine::Ref<PlayerSettingsManager> settingsManager;
+    engine::Ref<PawnShopPawnPeopleManager> pawnShopPawnPeopleManager;
+    engine::Ref<QuitGameController> quitGameController;
+    engine::Ref<TransitionManager> TransitionMgr;
+    engine::Ref<::CityGarageConnector> CityGarageConnector;
+    engine::Ref<::CityDumpsterConnector> CityDumpsterConnector;
+    engine::Ref<::CityPawnShopConnector> CityPawnShopConnector;
+
+    void ConnectToManager(DataManagersTypes managerType, DataController* datacontroller, bool Disconect);
+    void ConnectToManager(int managerType, DataController* datacontroller, bool Disconect);
+
+    // The 24 started managers in start-up order (absent ones as null).
+    std::vector<PernamentSceneAbstractComponent*> StartedManagers() const;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void AwakeInitialize();
+    void StartInitialize();
+    void RunPhase(bool first);
+
+};

@@ -1,0 +1,31 @@
+#include "game/core/SaveLoadFirstRunValues.h"
+
+#include "game/core/PernamentScene.h"
+#include "game/core/localisation/LocalizationManager.h"
+#include "game/storage/StorageObjectSO.h"
+
+std::shared_ptr<GlobalSettings> SaveLoadFirstRunValues::FirstGlobalSettings() const
+{
+    SystemLanguage language = engine::Device::SystemLanguage();
+    if (PernamentScene* hub = PernamentScene::instance; hub && hub->localizationManager)
+        language = hub->localizationManager->GetSystemLanguage();
+    return std::make_shared<GlobalSettings>(language, false, true, true);
+}
+
+std::shared_ptr<PawnShopData> SaveLoadFirstRunValues::EmpthyPawnshopData() const
+{
+    std::vector<int> inventory;
+    for (const StorageObjectSO* item : InitialInventoryItems)
+        if (item) inventory.push_back(item->ObjectID);
+    const std::vector<SellItemType> slotTypes = {SellItemType::EnabledByAd, SellItemType::Normal, SellItemType::Normal,
+                                                 SellItemType::EnabledByAd, SellItemType::Normal, SellItemType::Normal};
+    return std::make_shared<PawnShopData>(PawnShopState::EnabledSell, PawnShopButtonState::DISABLED, slotTypes,
+                                          InitialPawningItems, inventory);
+}
+
+std::shared_ptr<CollectedObjectSavedData> SaveLoadFirstRunValues::InitialObjectList() const
+{
+    auto record = std::make_shared<CollectedObjectSavedData>();
+    for (int id : InitialSavedObjects) record->AddToArray(id);
+    return record;
+}

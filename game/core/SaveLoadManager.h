@@ -1,0 +1,59 @@
+#pragma once
+// Keeps the eight saved records in memory, loads them in the first start-up
+// phase, gives missing slots their first-run records and writes a slot when
+// its owner asks.
+
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "game/core/DataToSave.h"
+#include "game/core/PernamentSceneAbstractComponent.h"
+#include "game/core/SaveLoadThis.h"
+
+class TimeStampManager;
+class LeagueManager;
+class SaveLoadFirstRunValues;
+
+class SaveLoadManager : public PernamentSceneAbstractComponent {
+public:
+    engine::Ref<TimeStampManager> timeStampManager;
+    engine::Ref<LeagueManager> leagueManager;
+    DataToSave LastSavedData;
+    engine::Ref<SaveLoadFirstRunValues> FirstRunData;
+    DataToSave TestingSavedData;
+    SaveLoadThis TestWhat = SaveLoadThis::PlayerData;
+    bool UseTestingData = false;
+
+    void AwakeInitialize() override;
+    void StartInitialize() override {}
+
+    void SaveSpecific(SaveLoadThis whatToSave, bool UseTestClass = false);
+    void SaveSpecific(int whatToSave, bool UseTestClass = false);
+    void SaveAllData(bool UseTestClass = false);
+    void LoadSpecific(SaveLoadThis whatToLoad);
+    void LoadSpecific(int whatToLoad);
+    void LoadAllData();
+    void InitializeDefaultValuesIfEmpthy();
+    bool DataExist(SaveLoadThis whatToFill) const;
+    bool DataExist(int whatToFill) const;
+    void ResetSaveFile();
+    void ClearSpecific(SaveLoadThis whatToLoad);
+    void ClearAll();
+
+    void TestLoad() { LoadSpecific(TestWhat); }
+    void TestSave() { SaveSpecific(TestWhat, UseTestingData); }
+    void TestClear() { ClearSpecific(TestWhat); }
+
+    // Typed slot setters (SetSpecificData for each record class).
+    void SetSpecificData(std::shared_ptr<TimeStampData> v, bool AutoSave);
+    void SetSpecificData(std::shared_ptr<CitySavedData> v, bool AutoSave);
+    void SetSpecificData(std::shared_ptr<PlayerSavedData> v, bool AutoSave);
+    void SetSpecificData(std::shared_ptr<CollectedObjectSavedData> v, bool AutoSave);
+    void SetSpecificData(std::shared_ptr<TutorialProgressData> v, bool AutoSave);
+    void SetSpecificData(std::shared_ptr<GlobalSettings> v, bool AutoSave);
+    void SetSpecificData(std::shared_ptr<LeagueData> v, bool AutoSave);
+    void SetSpecificData(std::shared_ptr<PawnShopData> v, bool AutoSave);
+
+    // Key under which a stored slot that could not be read is kept.
+    static std::string BackupKey(SaveLoadThis slot);
+};

@@ -1,0 +1,13 @@
+#include "game/pawnshop/PawnShopPawnPeopleManager.h"
+
+#include "game/core/DataControllerList.h"
+
+void PawnShopPawnPeopleManager::ConnectController(DataController* dataController, bool Disconect)
+{
+    ConnectControllerInList(ConnectedControllers, dataController, Disconect);
+}
+
+void PawnShopPawnPeopleManager::ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore)
+{
+    ShowTextInList(ConnectedControllers, OldValue, NewValue, MaxValue_, JustInitializing, waitbefore);
+}

@@ -1,0 +1,92 @@
+#include "game/scenes/PersistentHubBuilder.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "game/auction/PowerUpShowerApprisal.h"
+#include "game/auction/PowerUpShowerKickout.h"
+#include "game/auction/PowerUpShowerXray.h"
+#include "game/city/CityGarageConnector.h"
+#include "game/city/LeagueManager.h"
+#include "game/core/DiamondsManager.h"
+#include "game/core/EnergyManager.h"
+#include "game/core/LevelUpManager.h"
+#include "game/core/MoneyManager.h"
+#include "game/core/PernamentScene.h"
+#include "game/core/PlayerSettingsManager.h"
+#include "game/core/SaveLoadFirstRunValues.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/core/TimeStampManager.h"
+#include "game/core/audio/MusicManager.h"
+#include "game/core/audio/SoundManager.h"
+#include "game/core/localisation/LocalizationManager.h"
+#include "game/dumpster/CityDumpsterConnector.h"
+#include "game/dumpster/DumpsterDivingManager.h"
+#include "game/findings/ItemManager.h"
+#include "game/findings/ShowRareAndSpecialItemsManager.h"
+#include "game/pawnshop/CityPawnShopConnector.h"
+#include "game/pawnshop/PawnShopManager.h"
+#include "game/pawnshop/PawnShopPawnPeopleManager.h"
+#include "game/rewards/AdsManager.h"
+#include "game/rewards/AquirableManager.h"
+#include "game/storage/ItemsDistributionManager.h"
+#include "game/tutorial/TutorialManager.h"
+#include "game/ui/QuitGameController.h"
+#include "game/ui/TransitionManager.h"
+#include "game/ui/UI_PanelSpawner.h"
+
+using engine::GameObject;
+
+namespace {
+// Each manager on its own child object, named after it, as an editor would lay it out.
+template <typename T>
+T* Add(GameObject* hub, const char* name)
+{
+    GameObject* go = GameObject::Create(name, hub->transform());
+    return go->AddComponent<T>();
+}
+} // namespace
+
+GameObject* BuildPersistentHub(engine::Scene& scene)
+{
+    GameObject* root = scene.CreateRoot("PernamentScene");
+    auto* hub = root->AddComponent<PernamentScene>();
+
+    auto* save = Add<SaveLoadManager>(root, "SaveLoadManager");
+    auto* firstRun = save->gameObject()->AddComponent<SaveLoadFirstRunValues>();
+    auto* stamps = Add<TimeStampManager>(root, "TimeStampManager");
+    auto* league = Add<LeagueManager>(root, "LeagueManager");
+    save->timeStampManager = stamps;
+    save->leagueManager = league;
+    save->FirstRunData = firstRun;
+
+    hub->saveLoadMgr = save;
+    hub->timeStampManager = stamps;
+    hub->leagueManager = league;
+    hub->adsManager = Add<AdsManager>(root, "AdsManager");
+    hub->panelSpawner = Add<UI_PanelSpawner>(root, "UI_PanelSpawner");
+    hub->TransitionMgr = Add<TransitionManager>(root, "TransitionManager");
+    hub->CityDumpsterConnector = Add<CityDumpsterConnector>(root, "CityDumpsterConnector");
+    hub->CityPawnShopConnector = Add<CityPawnShopConnector>(root, "CityPawnShopConnector");
+    hub->CityGarageConnector = Add<CityGarageConnector>(root, "CityGarageConnector");
+    hub->moneyManager = Add<MoneyManager>(root, "MoneyManager");
+    hub->energyManager = Add<EnergyManager>(root, "EnergyManager");
+    hub->diamondsManager = Add<DiamondsManager>(root, "DiamondsManager");
+    hub->dumpsterDivingManager = Add<DumpsterDivingManager>(root, "DumpsterDivingManager");
+    hub->pawnShopmanager = Add<PawnShopManager>(root, "PawnShopManager");
+    hub->pawnShopPawnPeopleManager = Add<PawnShopPawnPeopleManager>(root, "PawnShopPawnPeopleManager");
+    hub->tutorialManager = Add<TutorialManager>(root, "TutorialManager");
+    hub->SoundManager = Add<SoundManager>(root, "SoundManager");
+    hub->MusicManager = Add<MusicManager>(root, "MusicManager");
+    hub->aguirableManager = Add<AquirableManager>(root, "AquirableManager");
+    hub->localizationManager = Add<LocalizationManager>(root, "LocalizationManager");
+    hub->ApprisalShowerManager = Add<PowerUpShowerApprisal>(root, "PowerUpShowerApprisal");
+    hub->XrayShowerManager = Add<PowerUpShowerXray>(root, "PowerUpShowerXray");
+    hub->KickoutShowerManager = Add<PowerUpShowerKickout>(root, "PowerUpShowerKickout");
+    hub->itemDistributMgr = Add<ItemsDistributionManager>(root, "ItemsDistributionManager");
+    hub->levelUpManager = Add<LevelUpManager>(root, "LevelUpManager");
+    hub->settingsManager = Add<PlayerSettingsManager>(root, "PlayerSettingsManager");
+    hub->quitGameController = Add<QuitGameController>(root, "QuitGameController");
+    hub->itemManager = Add<ItemManager>(root, "ItemManager");
+    hub->RareSpecialManager = Add<ShowRareAndSpecialItemsManager>(root, "ShowRareAndSpecialItemsManager");
+    return root;
+}

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "game/core/PlayerPrefs.h"
+#include "game/core/SaveLoadController.h"
+#include "game/core/SaveLoadFirstRunValues.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/core/TimeStampManager.h"
+
+using namespace engine;
+
+namespace {
+
+std::string Fixture(const std::string& name)
+{
+    std::ifstream in(std::string(STORAGE_FIXTURES_DIR) + "/nrbf/" + name + ".b64");
+    std::stringstream s;
+    s << in.rdbuf();
+    std::string text = s.str();
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+// Reading a fixture and writing the record again must give the formatter's bytes.
+template <typename T>
+T RoundTrip(const std::string& fixture)
+{
+    std::string text = Fixture(fixture);
+    std::string error;
+    std::optional<T> record = SaveLoadController::LoadBinaryFromString<T>(text, &error);
+    EXPECT_TRUE(record) << fixture << ": " << error;
+    if (!record) return T{};
+    EXPECT_EQ(SaveLoadController::SaveToStringBinary(*record), text) << fixture;
+    return *record;
+}
+
+class SaveLoadManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        PlayerPrefs::UseInMemory();
+        GameObject* go = GameObject::Create("Save");
+        manager = go->AddComponent<SaveLoadManager>();
+        manager->FirstRunData = go->AddComponent<SaveLoadFirstRunValues>();
+        manager->timeStampManager = go->AddComponent<TimeStampManager>();
+    }
+    Engine engine;
+    SaveLoadManager* manager = nullptr;
+};
+
+} // namespace
+
+TEST(SavedRecordStreams, EveryFixtureReadsAndWritesBackToTheSameBytes)
+{
+    for (const char* variant : {"first", "populated"}) {
+        std::string v = variant;
+        RoundTrip<TimeStampData>("TimeStampData." + v);
+        RoundTrip<CitySavedData>("CityData." + v);
+        RoundTrip<PlayerSavedData>("PlayerData." + v);
+        RoundTrip<CollectedObjectSavedData>("AllObjects." + v);
+        RoundTrip<TutorialProgressData>("TutorialProgress." + v);
+        RoundTrip<GlobalSettings>("globalSettings." + v);
+        RoundTrip<LeagueData>("leagueData." + v);
+        RoundTrip<PawnShopData>("pawnShopData." + v);
+    }
+    PlayerSavedData nullName = RoundTrip<PlayerSavedData>("PlayerData.nullname");
+    EXPECT_TRUE(nullName.PlayerNameIsNull);
+}
+
+TEST(SavedRecordStreams, PopulatedFixturesCarryTheirValues)
+{
+    PlayerSavedData p = RoundTrip<PlayerSavedData>("PlayerData.populated");
+    EXPECT_EQ(p.PlayerPictureID, 7);
+    EXPECT_EQ(p.playerGender, CharacterGender::Female);
+    EXPECT_EQ(p.EnergyCount, 2147483647);
+    EXPECT_EQ(p.DimondsCount, -2147483648);
+    EXPECT_EQ(p.PowerupApprisalCount, 65536);
+    EXPECT_NE(p.PlayerName.find("\"quoted\""), std::string::npos);
+
+    CitySavedData c = RoundTrip<CitySavedData>("CityData.populated");
+    EXPECT_EQ(c.CityIndex, MapCityIndex::City_07);
+    EXPECT_EQ(c.LastlevelData.levelId, StorageLevelSO_LevelId::Level_04);
+    EXPECT_EQ(c.LastlevelData.progress, -12345);
+    EXPECT_TRUE(c.CityLocked);
+
+    TimeStampData t = RoundTrip<TimeStampData>("TimeStampData.populated");
+    ASSERT_EQ(t.TimeStampsArray.size(), 18u);
+    EXPECT_EQ(t.TimeStampsArray[0].Ticks(), 638460954001234567);
+    EXPECT_EQ(t.TimeStampsArray[16].Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(t.TimeStampsArray[6], DateTime::MinValue());
+
+    CollectedObjectSavedData a = RoundTrip<CollectedObjectSavedData>("AllObjects.populated");
+    EXPECT_TRUE(a.IsObjectSaved(1999));
+    EXPECT_FALSE(a.IsObjectSaved(2));
+
+    TutorialProgressData tut = RoundTrip<TutorialProgressData>("TutorialProgress.populated");
+    EXPECT_EQ(tut.VisitedGlobalTutorials.size(), 5u);
+    EXPECT_EQ(tut.VisitedGlobalTutorials[3], TutorialProgressGlobal::LeagueIntroduction);
+
+    PawnShopData shop = RoundTrip<PawnShopData>("pawnShopData.populated");
+    ASSERT_EQ(shop.SellSlots.size(), 6u);
+    ASSERT_TRUE(shop.SellSlots[4].SlotItem);
+    EXPECT_EQ(shop.SellSlots[4].SlotItem->ItemID, 7);
+    EXPECT_FALSE(shop.SellSlots[2].SlotItem);
+    EXPECT_EQ(shop.PawnShopButtonState, PawnShopButtonState::ENABLEDALERT);
+}
+
+TEST_F(SaveLoadManagerTest, EmptyStoreGetsEveryFirstRunRecordWrittenInOrder)
+{
+    manager->AwakeInitialize();
+    EXPECT_EQ(PlayerPrefs::WriteLog(), (std::vector<std::string>{"PlayerData", "CityData", "leagueData", "pawnShopData",
+                                                                 "TutorialProgress", "AllObjects", "TimeStampData",
+                                                                 "globalSettings"}));
+    // With English as the device language these are the formatter's own first-run streams.
+    for (const char* slot : {"PlayerData", "CityData", "leagueData", "pawnShopData", "TutorialProgress", "AllObjects",
+                             "TimeStampData"})
+        EXPECT_EQ(PlayerPrefs::GetString(slot), Fixture(std::string(slot) + ".first")) << slot;
+}
+
+TEST_F(SaveLoadManagerTest, StoredSlotIsLoadedAndNotRewritten)
+{
+    PlayerPrefs::Store().SetString("PlayerData", Fixture("PlayerData.populated"));
+    manager->AwakeInitialize();
+    const auto& log = PlayerPrefs::WriteLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "PlayerData"), 0);
+    EXPECT_EQ(log.size(), 7u);
+    EXPECT_EQ(manager->LastSavedData.PlayerSavedData->MoneyCount, 1234567);
+}
+
+TEST_F(SaveLoadManagerTest, CorruptSlotIsKeptAsideAndGetsFirstRunValues)
+{
+    const std::string bad = "this is not base64 !!";
+    const std::string otherClass = Fixture("CityData.populated");  // a valid stream of the wrong class
+    PlayerPrefs::Store().SetString("PlayerData", bad);
+    PlayerPrefs::Store().SetString("leagueData", otherClass);
+    PlayerPrefs::Store().SetString("globalSettings", Fixture("globalSettings.populated"));
+    LogCapture log;
+    manager->AwakeInitialize();
+
+    EXPECT_EQ(manager->LastSavedData.PlayerSavedData->PlayerName, "Nick");
+    EXPECT_EQ(manager->LastSavedData.leagueData->leagueType, LeagueType::Bronze);
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerData.corrupt"), bad);
+    EXPECT_EQ(PlayerPrefs::GetString("leagueData.corrupt"), otherClass);
+    EXPECT_TRUE(log.Contains("PlayerData could not be read"));
+    // The slots after the broken ones still loaded.
+    EXPECT_EQ(manager->LastSavedData.globalSettings->GameLanguage, SystemLanguage::Czech);
+}
+
+TEST_F(SaveLoadManagerTest, ResetStartsFromFirstRunValuesNotThisRunsChanges)
+{
+    manager->AwakeInitialize();
+    manager->LastSavedData.PlayerSavedData->MoneyCount = 99;
+    manager->LastSavedData.CurrentCityData->CityIndex = MapCityIndex::City_05;
+    manager->ClearAll();
+    EXPECT_FALSE(manager->DataExist(SaveLoadThis::PlayerData));
+    EXPECT_FALSE(PlayerPrefs::HasKey("PlayerData"));
+    manager->AwakeInitialize();
+    EXPECT_EQ(manager->LastSavedData.PlayerSavedData->MoneyCount, 2000);
+    EXPECT_EQ(manager->LastSavedData.CurrentCityData->CityIndex, MapCityIndex::City_01);
+}
+
+TEST_F(SaveLoadManagerTest, SlotNumbersOutsideTheTableDoNothingAndClearingOneSlotEmptiesMemory)
+{
+    manager->AwakeInitialize();
+    PlayerPrefs::WriteLog().clear();
+    manager->SaveSpecific(8);
+    manager->SaveSpecific(-1);
+    EXPECT_TRUE(PlayerPrefs::WriteLog().empty());
+    EXPECT_FALSE(manager->DataExist(9));
+
+    manager->ClearSpecific(SaveLoadThis::CityData);
+    EXPECT_FALSE(PlayerPrefs::HasKey("CityData"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("PlayerData"));
+    for (int i = 0; i < SaveLoadThisCount; ++i) EXPECT_FALSE(manager->DataExist(i));
+    manager->LoadAllData();
+    EXPECT_TRUE(manager->DataExist(SaveLoadThis::PlayerData));
+    EXPECT_FALSE(manager->DataExist(SaveLoadThis::CityData));
+}
+
+TEST_F(SaveLoadManagerTest, OutOfRangeItemIdsInSavedDataAreIgnored)
+{
+    PawnShopData shop = RoundTrip<PawnShopData>("pawnShopData.populated");
+    shop.InventoryItems[0].ItemID = 5000;
+    shop.PawningItems[1].ItemID = -3;
+    std::string text = SaveLoadController::SaveToStringBinary(shop);
+    LogCapture log;
+    std::optional<PawnShopData> back = SaveLoadController::LoadBinaryFromString<PawnShopData>(text, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->InventoryItems[0].ItemID, 0);
+    EXPECT_EQ(back->PawningItems[1].ItemID, 0);
+    EXPECT_EQ(back->InventoryItems[1].ItemID, 205);
+    EXPECT_TRUE(log.Contains("5000"));
+}
