@@ -1,21 +1,24 @@
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+// The game's entry point: options from the command line, then the engine's
+// app runner (window or headless) around the game's own set-up.
 
+#include "engine/backend/AppRunner.h"
 #include "engine/core/Engine.h"
 #include "game/scenes/GameSetup.h"
 
-int main(int argc, char** argv)
+namespace {
+
+// Called once, before the first frame.
+void SetUpGame(engine::Engine& engine, const engine::AppOptions& options)
 {
-    int frames = 60;
-    GameSetupOptions options;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-        if (a == "--data-dir" && i + 1 < argc) options.dataDir = argv[++i];
-    }
-    engine::Engine eng;
-    SetupGame(eng, options);
-    eng.StepFrames(frames);
-    return 0;
+    GameSetupOptions setup;
+    setup.dataDir = options.dataDir;
+    SetupGame(engine, setup);
 }
+
+// Hooks the game gives the runner: tap-object for scripts and the back key
+// (Device::PressBack() when left unset).
+void SetHooks(engine::AppOptions& options) { (void)options; }
+
+} // namespace
+
+int main(int argc, char** argv) { return engine::AppRunner::Main(argc, argv, SetUpGame, SetHooks); }

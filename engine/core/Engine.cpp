@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -62,6 +64,9 @@ void Engine::RemoveSystem(EngineSystem* system)
 void Engine::Step(double unscaledDelta)
 {
     Time::Advance(unscaledDelta);
+    // This frame's pointer events and back key, for every kind of run (window, script, test).
+    Input::NewFrame();
+    Device::NewFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameStart();
     SceneManager::Get().ProcessPending();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();

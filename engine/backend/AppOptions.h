@@ -1,0 +1,35 @@
+#pragma once
+// The command line of the game. Parsed options plus the hooks the game sets
+// before the run starts.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;       // --headless: no window, fixed 1/60 s frames
+    int frames = -1;             // --frames N: stop after N frames (-1: no limit)
+    int width = 540;             // --window WxH (portrait by default)
+    int height = 960;
+    std::string scriptPath;      // --script FILE: scripted input (see InputScript.h)
+    std::string screenshotDir;   // --screenshot-dir DIR: where PNG frames go
+    int screenshotEvery = 0;     // --screenshot-every N: a PNG every N frames (0: never)
+    std::string dataDir;         // --data-dir DIR: the player's store, for the game
+    bool help = false;           // --help
+
+    // Hooks set by the game, not by the command line.
+    // Resolves a script's "tap-object NAME"; false when no such object can be tapped.
+    std::function<bool(const std::string& name)> tapObject;
+    // The back key (Escape, a script's "back"); Device::PressBack() when unset.
+    std::function<void()> onBack;
+
+    // Null with *error set for an unknown option or a malformed value.
+    static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string* error);
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string* error);
+    static std::string Usage();
+};
+
+} // namespace engine

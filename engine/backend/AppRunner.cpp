@@ -1,0 +1,135 @@
+#include "engine/backend/AppRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/InputScript.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+// Longest frame the game sees in a window run: a stall does not become a jump.
+constexpr double MaxWindowDelta = 0.1;
+constexpr double WindowFrameSeconds = 1.0 / 60.0;
+} // namespace
+
+int AppRunner::Run(const AppOptions& options, const Setup& setup)
+{
+    std::optional<InputScript> script;
+    if (!options.scriptPath.empty()) {
+        std::vector<std::string> errors;
+        script = InputScript::Load(options.scriptPath, &errors);
+        if (!script) {
+            for (const auto& e : errors) Log::Error("script: " + e);
+            return 2;
+        }
+    }
+
+    Screen::SetSize(options.width, options.height);
+    Device::SetScreenSize(options.width, options.height);
+
+    SdlBackend window;
+    bool headless = options.headless;
+    if (!headless) {
+        std::string error;
+        if (!window.Open(options.width, options.height, "Storage", &error)) {
+            Log::Warning("sdl: no display (" + error + "), running headless");
+            headless = true;
+        } else {
+            window.OpenAudio();
+        }
+    }
+
+    HeadlessBackend files(options.screenshotDir);
+    auto back = [&options] {
+        if (options.onBack)
+            options.onBack();
+        else
+            Device::PressBack();
+    };
+
+    Engine engine;
+    FrameRenderer renderer(engine);
+    if (setup) setup(engine, options);
+
+    std::unique_ptr<ScriptPlayer> player;
+    if (script) {
+        ScriptPlayer::Hooks hooks;
+        hooks.tapObject = options.tapObject;
+        hooks.back = back;
+        hooks.screenshot = [&files](const std::string& name) { return files.WriteScreenshot(Screen::frame(), name); };
+        player = std::make_unique<ScriptPlayer>(std::move(*script), std::move(hooks));
+    }
+
+    int failures = 0;
+    int64_t frame = 0;
+    auto last = std::chrono::steady_clock::now();
+    for (;;) {
+        if (options.frames >= 0 && frame >= options.frames) break;
+        if (!headless && !window.PumpEvents(&engine, back)) break;
+        if (player) {
+            player->BeforeFrame();
+            if (player->quitRequested()) break;
+        }
+        if (Device::QuitRequested()) break;
+
+        double delta = HeadlessBackend::FrameSeconds;
+        if (!headless) {
+            auto now = std::chrono::steady_clock::now();
+            delta = std::min(MaxWindowDelta, std::chrono::duration<double>(now - last).count());
+            if (delta <= 0) delta = WindowFrameSeconds;
+            last = now;
+        }
+        engine.Step(delta);
+        ++frame;
+        if (player) player->AfterFrame(delta);
+        if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
+            if (!files.WriteNumberedFrame(Screen::frame(), frame)) ++failures;
+
+        if (!headless) {
+            window.Present(Screen::frame());
+            window.FeedAudio();
+            // Vsync may be missing (software renderer): keep to about 60 frames a second.
+            auto spent = std::chrono::steady_clock::now() - last;
+            auto budget = std::chrono::duration<double>(WindowFrameSeconds);
+            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        } else if (options.frames < 0) {
+            if (player ? player->finished() : frame >= DefaultHeadlessFrames) break;
+        }
+    }
+    if (player) failures += player->failures();
+    engine.SendApplicationQuit();
+    return failures > 0 ? 1 : 0;
+}
+
+int AppRunner::Main(int argc, const char* const* argv, const Setup& setup,
+                    const std::function<void(AppOptions&)>& hooks)
+{
+    std::string error;
+    auto options = AppOptions::Parse(argc, argv, &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n%s", error.c_str(), AppOptions::Usage().c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(AppOptions::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (hooks) hooks(*options);
+    return Run(*options, setup);
+}
+
+} // namespace engine

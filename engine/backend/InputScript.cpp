@@ -1,0 +1,182 @@
+#include "engine/backend/InputScript.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr double SecondsTolerance = 1e-9;
+
+bool ReadNumber(std::istringstream& in, double* out)
+{
+    std::string tok;
+    if (!(in >> tok)) return false;
+    try {
+        size_t used = 0;
+        *out = std::stod(tok, &used);
+        return used == tok.size() && std::isfinite(*out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool AtEnd(std::istringstream& in)
+{
+    std::string rest;
+    return !(in >> rest);
+}
+} // namespace
+
+std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& sourceName,
+                                              std::vector<std::string>* errors)
+{
+    InputScript script;
+    script.source_ = sourceName;
+    std::vector<std::string> problems;
+    std::istringstream lines(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(lines, line)) {
+        ++lineNo;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.resize(hash);
+        std::istringstream in(line);
+        std::string kw;
+        if (!(in >> kw)) continue;
+        auto bad = [&](const std::string& what) { problems.push_back(Log::Str(sourceName, ":", lineNo, ": ", what)); };
+        ScriptStep step;
+        step.line = lineNo;
+        if (kw == "tap") {
+            double x = 0, y = 0;
+            if (!ReadNumber(in, &x) || !ReadNumber(in, &y) || !AtEnd(in)) {
+                bad("'tap' needs X Y");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::Tap;
+            step.position = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (kw == "tap-object" || kw == "screenshot") {
+            std::string rest;
+            std::getline(in, rest);
+            size_t a = rest.find_first_not_of(" \t\r"), b = rest.find_last_not_of(" \t\r");
+            if (a == std::string::npos) {
+                bad("'" + kw + "' needs a name");
+                continue;
+            }
+            step.kind = kw == "tap-object" ? ScriptStep::Kind::TapObject : ScriptStep::Kind::Screenshot;
+            step.name = rest.substr(a, b - a + 1);
+        } else if (kw == "wait-frames") {
+            double n = 0;
+            if (!ReadNumber(in, &n) || !AtEnd(in) || n < 0 || n != std::floor(n) || n > 1e9) {
+                bad("'wait-frames' needs a whole number of 0 or more");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::WaitFrames;
+            step.frames = static_cast<int>(n);
+        } else if (kw == "wait-seconds") {
+            double s = 0;
+            if (!ReadNumber(in, &s) || !AtEnd(in) || s < 0) {
+                bad("'wait-seconds' needs a number of 0 or more");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::WaitSeconds;
+            step.seconds = s;
+        } else if (kw == "back" || kw == "quit") {
+            if (!AtEnd(in)) {
+                bad("'" + kw + "' takes nothing after it");
+                continue;
+            }
+            step.kind = kw == "back" ? ScriptStep::Kind::Back : ScriptStep::Kind::Quit;
+        } else {
+            bad("unknown step '" + kw + "'");
+            continue;
+        }
+        script.steps_.push_back(step);
+    }
+    if (!problems.empty()) {
+        if (errors) errors->insert(errors->end(), problems.begin(), problems.end());
+        return std::nullopt;
+    }
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::vector<std::string>* errors)
+{
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        if (errors) errors->push_back("cannot read script " + path);
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return Parse(ss.str(), path, errors);
+}
+
+ScriptPlayer::ScriptPlayer(InputScript script, Hooks hooks) : script_(std::move(script)), hooks_(std::move(hooks)) {}
+
+bool ScriptPlayer::finished() const
+{
+    return quit_ || (next_ >= script_.steps().size() && waitFrames_ == 0 && waitSeconds_ <= SecondsTolerance &&
+                     !releasePending_);
+}
+
+void ScriptPlayer::BeforeFrame()
+{
+    if (releasePending_) {
+        Input::Push({PointerPhase::Up, releaseAt_, false});
+        releasePending_ = false;
+        return;  // the release has this frame to itself
+    }
+    const auto& steps = script_.steps();
+    while (!quit_ && waitFrames_ == 0 && waitSeconds_ <= SecondsTolerance && next_ < steps.size()) {
+        const ScriptStep& s = steps[next_++];
+        switch (s.kind) {
+        case ScriptStep::Kind::Tap:
+            Input::Push({PointerPhase::Down, s.position, false});
+            releasePending_ = true;
+            releaseAt_ = s.position;
+            waitFrames_ = 1;
+            return;
+        case ScriptStep::Kind::TapObject:
+            if (!hooks_.tapObject || !hooks_.tapObject(s.name)) {
+                Log::Error(Log::Str(script_.sourceName(), ":", s.line, ": no object '", s.name, "' to tap"));
+                ++failures_;
+            }
+            waitFrames_ = 1;
+            return;
+        case ScriptStep::Kind::WaitFrames:
+            waitFrames_ = s.frames;
+            break;
+        case ScriptStep::Kind::WaitSeconds:
+            waitSeconds_ = s.seconds;
+            break;
+        case ScriptStep::Kind::Back:
+            if (hooks_.back) hooks_.back();
+            waitFrames_ = 1;
+            return;
+        case ScriptStep::Kind::Screenshot:
+            if (!hooks_.screenshot || !hooks_.screenshot(s.name)) {
+                Log::Error(Log::Str(script_.sourceName(), ":", s.line, ": screenshot '", s.name, "' failed"));
+                ++failures_;
+            }
+            break;
+        case ScriptStep::Kind::Quit:
+            quit_ = true;
+            return;
+        }
+    }
+}
+
+void ScriptPlayer::AfterFrame(double seconds)
+{
+    if (waitFrames_ > 0)
+        --waitFrames_;
+    else if (waitSeconds_ > SecondsTolerance)
+        waitSeconds_ -= seconds;
+}
+
+} // namespace engine

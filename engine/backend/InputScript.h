@@ -1,0 +1,81 @@
+#pragma once
+// Scripted input for --script FILE: one step a line, '#' starts a comment.
+//   tap X Y           press at screen pixel (X, Y), origin bottom left, release on the next frame
+//   tap-object NAME   tap the named object (resolved by the game's hook)
+//   wait-frames N     let N frames pass
+//   wait-seconds S    let S seconds of frame time pass
+//   back              the back key
+//   screenshot NAME   write the last rendered frame as NAME.png
+//   quit              end the run (exit code 0)
+// A malformed line is reported with its line number; such a script is not run.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct ScriptStep {
+    enum class Kind { Tap, TapObject, WaitFrames, WaitSeconds, Back, Screenshot, Quit };
+    Kind kind = Kind::WaitFrames;
+    Vector2 position;
+    std::string name;
+    int frames = 0;
+    double seconds = 0;
+    int line = 0;
+};
+
+class InputScript {
+public:
+    // Null with every malformed line listed in *errors ("FILE:LINE: what").
+    static std::optional<InputScript> Parse(const std::string& text, const std::string& sourceName,
+                                            std::vector<std::string>* errors);
+    static std::optional<InputScript> Load(const std::string& path, std::vector<std::string>* errors);
+
+    const std::vector<ScriptStep>& steps() const { return steps_; }
+    const std::string& sourceName() const { return source_; }
+
+private:
+    std::vector<ScriptStep> steps_;
+    std::string source_;
+};
+
+// Plays a script against the frame loop: call BeforeFrame before each engine
+// step and AfterFrame after it.
+class ScriptPlayer {
+public:
+    struct Hooks {
+        std::function<bool(const std::string& name)> tapObject;
+        std::function<void()> back;
+        // Writes the last rendered frame; false when it could not.
+        std::function<bool(const std::string& name)> screenshot;
+    };
+
+    ScriptPlayer(InputScript script, Hooks hooks);
+
+    // Runs the steps due before the coming frame (queues input, takes screenshots).
+    void BeforeFrame();
+    // Counts the frame that has just run, of the given length in seconds.
+    void AfterFrame(double seconds);
+
+    bool finished() const;
+    bool quitRequested() const { return quit_; }
+    // Steps that could not be carried out (an unknown object, a failed screenshot).
+    int failures() const { return failures_; }
+
+private:
+    InputScript script_;
+    Hooks hooks_;
+    size_t next_ = 0;
+    int waitFrames_ = 0;
+    double waitSeconds_ = 0;
+    bool releasePending_ = false;
+    Vector2 releaseAt_;
+    bool quit_ = false;
+    int failures_ = 0;
+};
+
+} // namespace engine

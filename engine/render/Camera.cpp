@@ -1,0 +1,339 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Camera*>& Registry()
+{
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+void Unregister(Camera* c)
+{
+    auto& v = Registry();
+    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+}
+
+// True when the box lies wholly outside one plane of the view volume.
+bool OutsideFrustum(const Bounds& b, const Matrix4x4& vp)
+{
+    Vector3 mn = b.min(), mx = b.max();
+    int all = 63;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 p{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
+        Vector4 c = vp * Vector4(p, 1.0f);
+        int code = 0;
+        if (c.x < -c.w) code |= 1;
+        if (c.x > c.w) code |= 2;
+        if (c.y < -c.w) code |= 4;
+        if (c.y > c.w) code |= 8;
+        if (c.z < -c.w) code |= 16;
+        if (c.z > c.w) code |= 32;
+        all &= code;
+        if (!all) return false;
+    }
+    return all != 0;
+}
+
+struct DirectionalTerm {
+    Vector3 towardLight;
+    Color color;
+};
+
+// One renderer's vertices, transformed once per render.
+struct Prepared {
+    const Renderer* renderer;
+    const Mesh* mesh;
+    Matrix4x4 model;
+    std::vector<Vector4> clip;
+    std::vector<Color> light;  // per vertex, filled on first use by a lit material
+};
+
+struct DrawItem {
+    size_t prepared;
+    int slot;
+    const Material* material;
+    float distance;
+    int id;
+    bool transparent;
+};
+
+void ComputeLighting(Prepared& p, const std::vector<DirectionalTerm>& lights, Color ambient)
+{
+    const Mesh& mesh = *p.mesh;
+    Matrix4x4 inv = p.model.inverse();
+    p.light.resize(mesh.vertices.size());
+    bool hasNormals = mesh.normals.size() == mesh.vertices.size();
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        Vector3 n = hasNormals ? mesh.normals[i] : Vector3::up();
+        // Normals go through the inverse transpose, so non-uniform scale keeps them perpendicular.
+        Vector3 wn{inv.at(0, 0) * n.x + inv.at(1, 0) * n.y + inv.at(2, 0) * n.z,
+                   inv.at(0, 1) * n.x + inv.at(1, 1) * n.y + inv.at(2, 1) * n.z,
+                   inv.at(0, 2) * n.x + inv.at(1, 2) * n.y + inv.at(2, 2) * n.z};
+        wn = wn.normalized();
+        Color l = ambient;
+        for (const auto& d : lights) {
+            float k = std::max(0.0f, Vector3::Dot(wn, d.towardLight));
+            l.r += d.color.r * k;
+            l.g += d.color.g * k;
+            l.b += d.color.b * k;
+        }
+        p.light[i] = l;
+    }
+}
+
+} // namespace
+
+int Camera::pixelWidth() const { return targetTexture_ ? targetTexture_->width() : Screen::width(); }
+int Camera::pixelHeight() const { return targetTexture_ ? targetTexture_->height() : Screen::height(); }
+
+float Camera::aspect() const
+{
+    if (aspect_ > 0) return aspect_;
+    int h = pixelHeight();
+    return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+Matrix4x4 Camera::worldToCameraMatrix() const
+{
+    Transform* t = transform();
+    if (!t) return Matrix4x4::identity();
+    return Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one()).inverse();
+}
+
+Matrix4x4 Camera::projectionMatrix() const
+{
+    float a = aspect();
+    if (orthographic)
+        return Matrix4x4::Ortho(-orthographicSize * a, orthographicSize * a, -orthographicSize, orthographicSize,
+                                nearClipPlane, farClipPlane);
+    return Matrix4x4::Perspective(fieldOfView, a, nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const
+{
+    Vector3 view = worldToCameraMatrix().MultiplyPoint3x4(world);
+    Vector4 c = projectionMatrix() * Vector4(view, 1.0f);
+    float w = c.w != 0 ? c.w : 1e-20f;
+    return {c.x / w * 0.5f + 0.5f, c.y / w * 0.5f + 0.5f, view.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const
+{
+    return {v.x * static_cast<float>(pixelWidth()), v.y * static_cast<float>(pixelHeight()), v.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const
+{
+    return {s.x / static_cast<float>(std::max(1, pixelWidth())), s.y / static_cast<float>(std::max(1, pixelHeight())),
+            s.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const
+{
+    Transform* t = transform();
+    if (!t) return {};
+    float nx = v.x * 2.0f - 1.0f, ny = v.y * 2.0f - 1.0f;
+    Vector3 local;
+    if (orthographic) {
+        local = {nx * orthographicSize * aspect(), ny * orthographicSize, v.z};
+    } else {
+        float th = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+        local = {nx * th * aspect() * v.z, ny * th * v.z, v.z};
+    }
+    return t->position() + t->rotation() * local;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+
+Ray Camera::ViewportPointToRay(Vector2 v) const
+{
+    Transform* t = transform();
+    if (!t) return {};
+    Vector3 nearPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane});
+    if (orthographic) return Ray(nearPoint, t->forward());
+    Vector3 farPoint = ViewportToWorldPoint({v.x, v.y, nearClipPlane + 1.0f});
+    return Ray(nearPoint, farPoint - nearPoint);
+}
+
+Ray Camera::ScreenPointToRay(Vector2 s) const
+{
+    Vector3 v = ScreenToViewportPoint({s.x, s.y, 0});
+    return ViewportPointToRay({v.x, v.y});
+}
+
+std::vector<float>& Camera::screenDepth()
+{
+    static std::vector<float> depth;
+    return depth;
+}
+
+void Camera::Render()
+{
+    if (!transform()) return;
+    RenderPipeline::BeginCamera(*this);
+
+    Image* color = nullptr;
+    float* depthBuffer = nullptr;
+    if (targetTexture_) {
+        targetTexture_->Create();
+        color = &targetTexture_->image();
+        depthBuffer = targetTexture_->depth().data();
+    } else {
+        Image& frame = Screen::frame();
+        if (frame.width() != Screen::width() || frame.height() != Screen::height())
+            Screen::SetSize(Screen::width(), Screen::height());
+        auto& sd = screenDepth();
+        sd.resize(static_cast<size_t>(frame.width()) * frame.height(), 1.0f);
+        color = &frame;
+        depthBuffer = sd.data();
+    }
+    Rasterizer raster(*color, depthBuffer);
+    if (renderType == RenderType::Overlay) {
+        if (overlayClearsDepth) raster.ClearDepth();
+    } else if (clearFlags == ClearFlags::SolidColor) {
+        raster.ClearColor(Color32::From(backgroundColor));
+        raster.ClearDepth();
+    } else if (clearFlags == ClearFlags::Depth) {
+        raster.ClearDepth();
+    }
+
+    Matrix4x4 view = worldToCameraMatrix();
+    Matrix4x4 vp = projectionMatrix() * view;
+    Vector3 eye = transform()->position();
+
+    // Gather what this camera sees, after the begin callbacks had their say.
+    std::vector<Prepared> prepared;
+    std::vector<DrawItem> items;
+    std::vector<Renderer*> renderers = Renderer::Active();
+    for (Renderer* r : renderers) {
+        GameObject* go = r->gameObject();
+        if (!go || !r->isActiveAndEnabled() || !Layers::InMask(go->layer(), cullingMask)) continue;
+        const Mesh* mesh = r->drawMesh();
+        if (!mesh || mesh->vertices.empty()) continue;
+        const auto& mats = r->sharedMaterials();
+        Bounds b = r->bounds();
+        if (OutsideFrustum(b, vp)) continue;
+        float distance = (b.center - eye).magnitude();
+        size_t index = prepared.size();
+        bool any = false;
+        int slots = std::min(static_cast<int>(mats.size()), mesh->subMeshCount());
+        for (int slot = 0; slot < slots; ++slot) {
+            const Material* m = mats[slot].get();
+            if (!m) continue;  // an empty slot draws nothing
+            items.push_back({index, slot, m, distance, r->GetInstanceID(), m->transparent()});
+            any = true;
+        }
+        if (any) prepared.push_back({r, mesh, r->transform()->localToWorldMatrix(), {}, {}});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (a.transparent) {
+            if (a.material->renderQueueOffset != b.material->renderQueueOffset)
+                return a.material->renderQueueOffset < b.material->renderQueueOffset;
+            if (a.distance != b.distance) return a.distance > b.distance;
+        } else if (a.distance != b.distance) {
+            return a.distance < b.distance;
+        }
+        if (a.id != b.id) return a.id < b.id;
+        return a.slot < b.slot;
+    });
+
+    std::vector<DirectionalTerm> lights;
+    for (Light* l : Light::Active()) {
+        if (!l->isActiveAndEnabled()) continue;
+        lights.push_back({-l->direction().normalized(), l->color * l->intensity});
+    }
+    if (lights.empty()) lights.push_back({-RenderSettings::defaultLightDirection.normalized(), RenderSettings::defaultLightColor});
+    Color ambient = RenderSettings::ambientLight;
+    constexpr float MinAmbient = 0.05f;
+    ambient.r = std::max(ambient.r, MinAmbient);
+    ambient.g = std::max(ambient.g, MinAmbient);
+    ambient.b = std::max(ambient.b, MinAmbient);
+
+    std::vector<ClipVertex> verts;
+    for (const DrawItem& item : items) {
+        Prepared& p = prepared[item.prepared];
+        const Mesh& mesh = *p.mesh;
+        if (p.clip.empty()) {
+            Matrix4x4 mvp = vp * p.model;
+            p.clip.resize(mesh.vertices.size());
+            for (size_t i = 0; i < mesh.vertices.size(); ++i) p.clip[i] = mvp * Vector4(mesh.vertices[i], 1.0f);
+        }
+        const Material& m = *item.material;
+        if (m.lit && p.light.empty()) ComputeLighting(p, lights, ambient);
+        verts.resize(mesh.vertices.size());
+        bool hasUv = mesh.uv.size() == mesh.vertices.size();
+        Color base = m.color;
+        float alpha = item.transparent ? base.a : 1.0f;
+        constexpr float Floor = 1.0f / 255.0f;
+        for (size_t i = 0; i < verts.size(); ++i) {
+            ClipVertex& v = verts[i];
+            v.position = p.clip[i];
+            if (m.lit) {
+                const Color& l = p.light[i];
+                v.r = base.r > 0 ? std::max(base.r * l.r, Floor) : 0.0f;
+                v.g = base.g > 0 ? std::max(base.g * l.g, Floor) : 0.0f;
+                v.b = base.b > 0 ? std::max(base.b * l.b, Floor) : 0.0f;
+            } else {
+                v.r = base.r;
+                v.g = base.g;
+                v.b = base.b;
+            }
+            v.a = alpha;
+            if (hasUv) {
+                v.u = mesh.uv[i].x;
+                v.v = mesh.uv[i].y;
+            }
+        }
+        RasterState st;
+        st.blend = item.transparent;
+        st.depthWrite = !item.transparent;
+        st.cullBack = m.cull == Material::Cull::Back;
+        st.litFloor = m.lit;
+        st.texture = m.mainTexture.get();
+        st.textureScale = m.mainTextureScale;
+        st.textureOffset = m.mainTextureOffset;
+        const auto& tris = mesh.submeshes[item.slot];
+        raster.DrawIndexed(verts.data(), tris.data(), tris.size(), st);
+    }
+
+    RenderPipeline::EndCamera(*this);
+}
+
+Camera* Camera::main()
+{
+    for (Camera* c : Registry())
+        if (c->isActiveAndEnabled() && c->gameObject()->tag() == "MainCamera") return c;
+    return nullptr;
+}
+
+const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+
+void Camera::OnEnable()
+{
+    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+}
+
+void Camera::OnDisable() { Unregister(this); }
+
+Camera::~Camera() { Unregister(this); }
+
+} // namespace engine

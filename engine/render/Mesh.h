@@ -1,0 +1,66 @@
+#pragma once
+// Triangle meshes: positions, normals and texture coordinates shared by one or
+// more sub-meshes (index lists), one per material slot of the renderer.
+// Front faces wind clockwise seen from the front (left-handed), so the face
+// normal is Cross(b - a, c - a).
+//
+// Item models in data/ use our own text format, one statement a line:
+//   # comment                 '#' starts a comment anywhere; blank lines are skipped
+//   v  X Y Z                  a position
+//   uv U V                    a texture coordinate (V up)
+//   n  X Y Z                  a normal (normalised on load)
+//   slot K                    the following faces belong to material slot K (0 until set)
+//   f  A B C [D ...]          a face; each corner is P, P/T, P/T/N or P//N with 1-based
+//                             indices into the v, uv and n lists. Faces of more than three
+//                             corners are fanned from the first; corners without a normal
+//                             take the face's own normal.
+// An error names the source and the line; nothing is loaded then.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Mesh {
+public:
+    std::string name;
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;  // one per vertex
+    std::vector<Vector2> uv;       // one per vertex (may be empty)
+    // Triangle index lists; sub-mesh i is drawn with material slot i.
+    std::vector<std::vector<uint32_t>> submeshes;
+
+    int subMeshCount() const { return static_cast<int>(submeshes.size()); }
+    int triangleCount() const;
+    // The box around the vertices in the mesh's own space.
+    const Bounds& bounds() const { return bounds_; }
+    void RecalculateBounds();
+    // Smooth normals: each vertex gets the average of its faces' normals.
+    void RecalculateNormals();
+    // Bumped whenever the geometry is recalculated (renderers cache by it).
+    uint64_t version() const { return version_; }
+
+    // Procedural shapes, centred on the origin.
+    static std::shared_ptr<Mesh> Box(Vector3 size = Vector3::one());
+    // Lies in the x-z plane facing up (+y).
+    static std::shared_ptr<Mesh> Plane(float width = 10.0f, float depth = 10.0f);
+    // Lies in the x-y plane facing a viewer on the -z side.
+    static std::shared_ptr<Mesh> Quad(float width = 1.0f, float height = 1.0f);
+    // Upright along y, smooth sides, flat caps.
+    static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 20);
+
+    // The text format above. Null with *error set on a malformed input.
+    static std::shared_ptr<Mesh> Parse(const std::string& text, const std::string& sourceName, std::string* error);
+    // Reads and parses a file; errors are logged.
+    static std::shared_ptr<Mesh> Load(const std::string& path);
+
+private:
+    Bounds bounds_;
+    uint64_t version_ = 0;
+};
+
+} // namespace engine

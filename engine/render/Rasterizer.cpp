@@ -1,0 +1,501 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "pixels are packed as little-endian RGBA");
+
+namespace {
+
+// A packed RGBA8 pixel; may alias the image's bytes.
+typedef uint32_t __attribute__((may_alias)) Pixel;
+
+// Far enough outside the image that clipping against it is rare, near enough
+// that snapped coordinates keep the edge functions inside 64 bits.
+constexpr float GuardBand = 8.0f;
+constexpr int PlaneCount = 6;
+
+inline int64_t FloorDiv(int64_t a, int64_t b)
+{
+    int64_t q = a / b;
+    if ((a % b != 0) && (a < 0)) --q;
+    return q;
+}
+inline int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+inline int Quantize(float c)
+{
+    c = c * 255.0f + 0.5f;
+    return c <= 0.0f ? 0 : (c >= 255.0f ? 255 : static_cast<int>(c));
+}
+inline uint32_t Pack(int r, int g, int b, int a)
+{
+    return static_cast<uint32_t>(r) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(b) << 16 |
+           static_cast<uint32_t>(a) << 24;
+}
+// round(v / 255) for 0 <= v <= 65535.
+inline uint32_t Div255(uint32_t v)
+{
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+inline uint32_t BlendOver(uint32_t dst, int r, int g, int b, int a)
+{
+    uint32_t ia = 255u - static_cast<uint32_t>(a);
+    uint32_t dr = dst & 0xff, dg = (dst >> 8) & 0xff, db = (dst >> 16) & 0xff, da = dst >> 24;
+    uint32_t ua = static_cast<uint32_t>(a);
+    return Div255(static_cast<uint32_t>(r) * ua + dr * ia) | Div255(static_cast<uint32_t>(g) * ua + dg * ia) << 8 |
+           Div255(static_cast<uint32_t>(b) * ua + db * ia) << 16 | (ua + Div255(da * ia)) << 24;
+}
+
+int Outcode(const Vector4& p)
+{
+    int c = 0;
+    if (p.z < -p.w) c |= 1;
+    if (p.z > p.w) c |= 2;
+    if (p.x < -GuardBand * p.w) c |= 4;
+    if (p.x > GuardBand * p.w) c |= 8;
+    if (p.y < -GuardBand * p.w) c |= 16;
+    if (p.y > GuardBand * p.w) c |= 32;
+    return c;
+}
+
+float PlaneDistance(const Vector4& p, int plane)
+{
+    switch (plane) {
+    case 0: return p.z + p.w;
+    case 1: return p.w - p.z;
+    case 2: return p.x + GuardBand * p.w;
+    case 3: return GuardBand * p.w - p.x;
+    case 4: return p.y + GuardBand * p.w;
+    default: return GuardBand * p.w - p.y;
+    }
+}
+
+bool Before(const ClipVertex& a, const ClipVertex& b)
+{
+    const Vector4 &p = a.position, &q = b.position;
+    if (p.x != q.x) return p.x < q.x;
+    if (p.y != q.y) return p.y < q.y;
+    if (p.z != q.z) return p.z < q.z;
+    return p.w < q.w;
+}
+
+// The point where edge a-b crosses a plane; computed from the same end
+// whichever way round the edge is walked, so neighbours agree exactly.
+ClipVertex Intersect(const ClipVertex& a0, const ClipVertex& b0, int plane)
+{
+    const ClipVertex& a = Before(a0, b0) ? a0 : b0;
+    const ClipVertex& b = Before(a0, b0) ? b0 : a0;
+    float da = PlaneDistance(a.position, plane), db = PlaneDistance(b.position, plane);
+    float t = da / (da - db);
+    auto L = [t](float x, float y) { return x + (y - x) * t; };
+    ClipVertex r;
+    r.position = {L(a.position.x, b.position.x), L(a.position.y, b.position.y), L(a.position.z, b.position.z),
+                  L(a.position.w, b.position.w)};
+    r.r = L(a.r, b.r);
+    r.g = L(a.g, b.g);
+    r.b = L(a.b, b.b);
+    r.a = L(a.a, b.a);
+    r.u = L(a.u, b.u);
+    r.v = L(a.v, b.v);
+    return r;
+}
+
+struct Edge {
+    int64_t A;      // step per pixel in x
+    int64_t B;      // step per row
+    int64_t K;      // value at row 0, pixel 0, less the fill-rule bias
+};
+
+Edge MakeEdge(int64_t xa, int64_t ya, int64_t xb, int64_t yb)
+{
+    int64_t dx = xb - xa, dy = yb - ya;
+    bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+    return {-dy * 256, dx * 256, dx * (128 - ya) - dy * (128 - xa) - (topLeft ? 0 : 1)};
+}
+
+struct Gradient {
+    float at0, dx, dy;  // value at vertex 0, change per pixel in x and y
+};
+
+struct Setup {
+    float fx0, fy0, ex1, ey1, ex2, ey2, invArea;
+    Gradient Make(float a0, float a1, float a2) const
+    {
+        float d1 = a1 - a0, d2 = a2 - a0;
+        return {a0, (d1 * ey2 - d2 * ey1) * invArea, (d2 * ex1 - d1 * ex2) * invArea};
+    }
+};
+
+// The value of a gradient at the centre of pixel (x, y).
+inline float At(const Gradient& g, const Setup& s, int x, int y)
+{
+    return g.at0 + g.dx * (static_cast<float>(x) + 0.5f - s.fx0) + g.dy * (static_cast<float>(y) + 0.5f - s.fy0);
+}
+
+// The fractional part, kept in [0, 1); far-out values are pulled in first so
+// the integer conversion cannot overflow.
+inline float Wrap(float x)
+{
+    x = x < -1048576.0f ? -1048576.0f : (x > 1048576.0f ? 1048576.0f : x);
+    int i = static_cast<int>(x);
+    i -= (x < static_cast<float>(i));
+    return x - static_cast<float>(i);
+}
+
+struct Texture {
+    const Color32* pixels;
+    int width, height;
+    float su, sv, ou, ov;
+    Color32 Sample(float u, float v) const
+    {
+        u = Wrap(u * su + ou);
+        v = Wrap(v * sv + ov);
+        int tx = std::min(width - 1, std::max(0, static_cast<int>(u * static_cast<float>(width))));
+        int ty = std::min(height - 1, std::max(0, static_cast<int>(v * static_cast<float>(height))));
+        return pixels[static_cast<size_t>(height - 1 - ty) * width + tx];
+    }
+};
+
+// Opaque constant colour: the fill-rate path. The vector loop computes exactly
+// what the scalar one does (same operations, no fused multiply-add).
+void SpanFlatOpaque(Pixel* cp, float* dz, int n, float z0, float dzdx, uint32_t c)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 z0v = _mm_set1_ps(z0), dzv = _mm_set1_ps(dzdx), lane = _mm_set_ps(3, 2, 1, 0);
+    const __m128i cv = _mm_set1_epi32(static_cast<int>(c));
+    for (; i + 4 <= n; i += 4) {
+        __m128 iv = _mm_add_ps(lane, _mm_set1_ps(static_cast<float>(i)));
+        __m128 z = _mm_add_ps(z0v, _mm_mul_ps(dzv, iv));
+        __m128 d = _mm_loadu_ps(dz + i);
+        __m128 pass = _mm_cmplt_ps(z, d);
+        _mm_storeu_ps(dz + i, _mm_or_ps(_mm_and_ps(pass, z), _mm_andnot_ps(pass, d)));
+        __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp + i));
+        __m128i m = _mm_castps_si128(pass);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cp + i), _mm_or_si128(_mm_and_si128(m, cv), _mm_andnot_si128(m, old)));
+    }
+#endif
+    for (; i < n; ++i) {
+        float z = z0 + dzdx * static_cast<float>(i);
+        if (z < dz[i]) {
+            dz[i] = z;
+            cp[i] = c;
+        }
+    }
+}
+
+// Opaque interpolated colour without texture (smooth lit surfaces).
+void SpanSmoothOpaque(Pixel* cp, float* dz, int n, float z0, float dzdx, const float at[4], const float step[4])
+{
+    // at/step: 1/w, r/w, g/w, b/w at the first pixel and per pixel.
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128 lane = _mm_set_ps(3, 2, 1, 0), zero = _mm_setzero_ps(), full = _mm_set1_ps(255.0f),
+                 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= n; i += 4) {
+        __m128 iv = _mm_add_ps(lane, _mm_set1_ps(static_cast<float>(i)));
+        __m128 z = _mm_add_ps(_mm_set1_ps(z0), _mm_mul_ps(_mm_set1_ps(dzdx), iv));
+        __m128 d = _mm_loadu_ps(dz + i);
+        __m128 pass = _mm_cmplt_ps(z, d);
+        if (_mm_movemask_ps(pass) == 0) continue;
+        __m128 w = _mm_div_ps(one, _mm_add_ps(_mm_set1_ps(at[0]), _mm_mul_ps(_mm_set1_ps(step[0]), iv)));
+        __m128i ch[3];
+        for (int k = 0; k < 3; ++k) {
+            __m128 v = _mm_mul_ps(_mm_add_ps(_mm_set1_ps(at[k + 1]), _mm_mul_ps(_mm_set1_ps(step[k + 1]), iv)), w);
+            v = _mm_add_ps(_mm_mul_ps(v, k255), half);
+            v = _mm_min_ps(_mm_max_ps(v, zero), full);
+            ch[k] = _mm_cvttps_epi32(v);
+        }
+        __m128i px = _mm_or_si128(_mm_or_si128(ch[0], _mm_slli_epi32(ch[1], 8)), _mm_or_si128(_mm_slli_epi32(ch[2], 16), alpha));
+        _mm_storeu_ps(dz + i, _mm_or_ps(_mm_and_ps(pass, z), _mm_andnot_ps(pass, d)));
+        __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp + i));
+        __m128i m = _mm_castps_si128(pass);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cp + i), _mm_or_si128(_mm_and_si128(m, px), _mm_andnot_si128(m, old)));
+    }
+#endif
+    for (; i < n; ++i) {
+        float fi = static_cast<float>(i);
+        float z = z0 + dzdx * fi;
+        if (!(z < dz[i])) continue;
+        float w = 1.0f / (at[0] + step[0] * fi);
+        dz[i] = z;
+        cp[i] = Pack(Quantize((at[1] + step[1] * fi) * w), Quantize((at[2] + step[2] * fi) * w),
+                     Quantize((at[3] + step[3] * fi) * w), 255);
+    }
+}
+
+void SpanFlatBlend(Pixel* cp, float* dz, int n, float z0, float dzdx, int r, int g, int b, int a, bool zwrite)
+{
+    for (int i = 0; i < n; ++i) {
+        float z = z0 + dzdx * static_cast<float>(i);
+        if (!(z < dz[i])) continue;
+        if (zwrite) dz[i] = z;
+        cp[i] = BlendOver(cp[i], r, g, b, a);
+    }
+}
+
+struct Varying {
+    Gradient iw, r, g, b, a, u, v;
+    bool constant = false;  // every vertex has the same colour (cr..ca)
+    float cr = 0, cg = 0, cb = 0, ca = 0;
+};
+
+template <bool Textured, bool Blend>
+void SpanVarying(Pixel* cp, float* dz, int x0, int y, int n, const Gradient& zg, const Varying& vg, const Setup& s,
+                 const Texture& tex, bool zwrite, bool litFloor)
+{
+    float z0 = At(zg, s, x0, y), iw0 = At(vg.iw, s, x0, y);
+    float r0 = At(vg.r, s, x0, y), g0 = At(vg.g, s, x0, y), b0 = At(vg.b, s, x0, y), a0 = At(vg.a, s, x0, y);
+    float u0 = Textured ? At(vg.u, s, x0, y) : 0.0f, v0 = Textured ? At(vg.v, s, x0, y) : 0.0f;
+    // One colour over the whole triangle: its value, not its interpolation.
+    const bool constantColour = vg.constant;
+    const float invIw0 = 1.0f;
+    if (constantColour) {
+        r0 = vg.cr;
+        g0 = vg.cg;
+        b0 = vg.cb;
+        a0 = vg.ca;
+    }
+    for (int i = 0; i < n; ++i) {
+        float fi = static_cast<float>(i);
+        float z = z0 + zg.dx * fi;
+        if (!(z < dz[i])) continue;
+        float w = 1.0f / (iw0 + vg.iw.dx * fi);
+        float cr = 0, cg = 0, cb = 0, ca = 0;
+        if (!Textured || !constantColour) {
+            cr = (r0 + vg.r.dx * fi) * w;
+            cg = (g0 + vg.g.dx * fi) * w;
+            cb = (b0 + vg.b.dx * fi) * w;
+            ca = (a0 + vg.a.dx * fi) * w;
+        }
+        int R, G, B, A;
+        if constexpr (Textured) {
+            if (constantColour) {
+                cr = r0 * invIw0;
+                cg = g0 * invIw0;
+                cb = b0 * invIw0;
+                ca = a0 * invIw0;
+            }
+            Color32 t = tex.Sample((u0 + vg.u.dx * fi) * w, (v0 + vg.v.dx * fi) * w);
+            R = Quantize(cr * (t.r * (1.0f / 255.0f)));
+            G = Quantize(cg * (t.g * (1.0f / 255.0f)));
+            B = Quantize(cb * (t.b * (1.0f / 255.0f)));
+            A = Quantize(ca * (t.a * (1.0f / 255.0f)));
+            if (litFloor) {
+                if (R == 0 && t.r && cr > 0.0f) R = 1;
+                if (G == 0 && t.g && cg > 0.0f) G = 1;
+                if (B == 0 && t.b && cb > 0.0f) B = 1;
+            }
+        } else {
+            R = Quantize(cr);
+            G = Quantize(cg);
+            B = Quantize(cb);
+            A = Quantize(ca);
+        }
+        if constexpr (Blend) {
+            if (zwrite) dz[i] = z;
+            cp[i] = BlendOver(cp[i], R, G, B, A);
+        } else {
+            dz[i] = z;
+            cp[i] = Pack(R, G, B, 255);
+        }
+    }
+}
+
+} // namespace
+
+Rasterizer::Rasterizer(Image& color, float* depth)
+    : color_(color), depth_(depth), width_(color.width()), height_(color.height())
+{
+}
+
+void Rasterizer::ClearColor(Color32 c)
+{
+    if (color_.empty()) return;
+    uint32_t v = Pack(c.r, c.g, c.b, c.a);
+    Pixel* p = reinterpret_cast<Pixel*>(color_.data());
+    std::fill(p, p + static_cast<size_t>(width_) * height_, v);
+}
+
+void Rasterizer::ClearDepth(float value)
+{
+    if (depth_) std::fill(depth_, depth_ + static_cast<size_t>(width_) * height_, value);
+}
+
+Rasterizer::ScreenVertex Rasterizer::ToScreen(const ClipVertex& v) const
+{
+    float iw = 1.0f / v.position.w;
+    ScreenVertex s;
+    s.x = (v.position.x * iw * 0.5f + 0.5f) * static_cast<float>(width_);
+    s.y = (0.5f - v.position.y * iw * 0.5f) * static_cast<float>(height_);
+    s.z = v.position.z * iw * 0.5f + 0.5f;
+    s.iw = iw;
+    s.r = v.r;
+    s.g = v.g;
+    s.b = v.b;
+    s.a = v.a;
+    s.u = v.u;
+    s.v = v.v;
+    return s;
+}
+
+void Rasterizer::DrawIndexed(const ClipVertex* vertices, const uint32_t* indices, size_t indexCount,
+                             const RasterState& state)
+{
+    for (size_t i = 0; i + 2 < indexCount; i += 3)
+        DrawTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], state);
+}
+
+void Rasterizer::DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const RasterState& state)
+{
+    if (width_ <= 0 || height_ <= 0 || !depth_) return;
+    int oa = Outcode(a.position), ob = Outcode(b.position), oc = Outcode(c.position);
+    if (oa & ob & oc) return;
+    int any = oa | ob | oc;
+    if (!any) {
+        Raster(ToScreen(a), ToScreen(b), ToScreen(c), state);
+        return;
+    }
+    ClipVertex bufA[12], bufB[12];
+    ClipVertex* in = bufA;
+    ClipVertex* out = bufB;
+    in[0] = a;
+    in[1] = b;
+    in[2] = c;
+    int n = 3;
+    for (int plane = 0; plane < PlaneCount; ++plane) {
+        if (!(any & (1 << plane))) continue;
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const ClipVertex& cur = in[i];
+            const ClipVertex& nxt = in[(i + 1) % n];
+            float dc = PlaneDistance(cur.position, plane), dn = PlaneDistance(nxt.position, plane);
+            if (dc >= 0) out[m++] = cur;
+            if ((dc >= 0) != (dn >= 0)) out[m++] = Intersect(cur, nxt, plane);
+        }
+        std::swap(in, out);
+        n = m;
+        if (n < 3) return;
+    }
+    ScreenVertex s0 = ToScreen(in[0]);
+    ScreenVertex prev = ToScreen(in[1]);
+    for (int i = 2; i < n; ++i) {
+        ScreenVertex cur = ToScreen(in[i]);
+        Raster(s0, prev, cur, state);
+        prev = cur;
+    }
+}
+
+void Rasterizer::Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const RasterState& state)
+{
+    auto fix = [](float v) { return static_cast<int64_t>(std::floor(v * 256.0f + 0.5f)); };
+    int64_t X0 = fix(v0.x), Y0 = fix(v0.y), X1 = fix(v1.x), Y1 = fix(v1.y), X2 = fix(v2.x), Y2 = fix(v2.y);
+    int64_t area = (X1 - X0) * (Y2 - Y0) - (Y1 - Y0) * (X2 - X0);
+    if (area == 0) return;
+    if (area < 0) {
+        // Anticlockwise on screen: a back face.
+        if (state.cullBack) return;
+        std::swap(v1, v2);
+        std::swap(X1, X2);
+        std::swap(Y1, Y2);
+        area = -area;
+    }
+    int64_t minX = std::min({X0, X1, X2}), maxX = std::max({X0, X1, X2});
+    int64_t minY = std::min({Y0, Y1, Y2}), maxY = std::max({Y0, Y1, Y2});
+    int xMin = static_cast<int>(std::max<int64_t>(0, FloorDiv(minX, 256)));
+    int xMax = static_cast<int>(std::min<int64_t>(width_ - 1, FloorDiv(maxX, 256)));
+    int yMin = static_cast<int>(std::max<int64_t>(0, FloorDiv(minY, 256)));
+    int yMax = static_cast<int>(std::min<int64_t>(height_ - 1, FloorDiv(maxY, 256)));
+    if (xMin > xMax || yMin > yMax) return;
+
+    const Edge edges[3] = {MakeEdge(X0, Y0, X1, Y1), MakeEdge(X1, Y1, X2, Y2), MakeEdge(X2, Y2, X0, Y0)};
+
+    Setup s;
+    s.fx0 = static_cast<float>(X0) / 256.0f;
+    s.fy0 = static_cast<float>(Y0) / 256.0f;
+    s.ex1 = static_cast<float>(X1 - X0) / 256.0f;
+    s.ey1 = static_cast<float>(Y1 - Y0) / 256.0f;
+    s.ex2 = static_cast<float>(X2 - X0) / 256.0f;
+    s.ey2 = static_cast<float>(Y2 - Y0) / 256.0f;
+    s.invArea = 65536.0f / static_cast<float>(area);
+    Gradient zg = s.Make(v0.z, v1.z, v2.z);
+
+    bool textured = state.texture && !state.texture->empty();
+    bool sameColour = v0.r == v1.r && v0.r == v2.r && v0.g == v1.g && v0.g == v2.g && v0.b == v1.b &&
+                      v0.b == v2.b && v0.a == v1.a && v0.a == v2.a;
+    bool flat = !textured && sameColour;
+    int fr = Quantize(v0.r), fg = Quantize(v0.g), fb = Quantize(v0.b), fa = Quantize(v0.a);
+    if (flat && state.blend && fa == 0) return;  // fully see-through: nothing changes
+    uint32_t flatColor = Pack(fr, fg, fb, 255);
+
+    Varying vg{};
+    Texture tex{};
+    if (!flat) {
+        vg.iw = s.Make(v0.iw, v1.iw, v2.iw);
+        vg.r = s.Make(v0.r * v0.iw, v1.r * v1.iw, v2.r * v2.iw);
+        vg.g = s.Make(v0.g * v0.iw, v1.g * v1.iw, v2.g * v2.iw);
+        vg.b = s.Make(v0.b * v0.iw, v1.b * v1.iw, v2.b * v2.iw);
+        vg.a = s.Make(v0.a * v0.iw, v1.a * v1.iw, v2.a * v2.iw);
+        if (textured && sameColour) {
+            vg.constant = true;
+            vg.cr = v0.r;
+            vg.cg = v0.g;
+            vg.cb = v0.b;
+            vg.ca = v0.a;
+        }
+        if (textured) {
+            vg.u = s.Make(v0.u * v0.iw, v1.u * v1.iw, v2.u * v2.iw);
+            vg.v = s.Make(v0.v * v0.iw, v1.v * v1.iw, v2.v * v2.iw);
+            tex = {state.texture->Row(0), state.texture->width(), state.texture->height(), state.textureScale.x,
+                   state.textureScale.y, state.textureOffset.x, state.textureOffset.y};
+        }
+    }
+
+    for (int y = yMin; y <= yMax; ++y) {
+        int64_t lo = xMin, hi = xMax;
+        for (const Edge& e : edges) {
+            int64_t r = e.B * y + e.K;
+            if (e.A > 0)
+                lo = std::max(lo, CeilDiv(-r, e.A));
+            else if (e.A < 0)
+                hi = std::min(hi, FloorDiv(r, -e.A));
+            else if (r < 0)
+                hi = lo - 1;
+        }
+        if (lo > hi) continue;
+        int x0 = static_cast<int>(lo);
+        int n = static_cast<int>(hi - lo + 1);
+        Pixel* cp = reinterpret_cast<Pixel*>(color_.Row(y)) + x0;
+        float* dz = depth_ + static_cast<size_t>(y) * width_ + x0;
+        if (flat) {
+            float z0 = At(zg, s, x0, y);
+            if (!state.blend)
+                SpanFlatOpaque(cp, dz, n, z0, zg.dx, flatColor);
+            else
+                SpanFlatBlend(cp, dz, n, z0, zg.dx, fr, fg, fb, fa, state.depthWrite);
+        } else if (textured) {
+            if (state.blend)
+                SpanVarying<true, true>(cp, dz, x0, y, n, zg, vg, s, tex, state.depthWrite, state.litFloor);
+            else
+                SpanVarying<true, false>(cp, dz, x0, y, n, zg, vg, s, tex, true, state.litFloor);
+        } else if (state.blend) {
+            SpanVarying<false, true>(cp, dz, x0, y, n, zg, vg, s, tex, state.depthWrite, state.litFloor);
+        } else {
+            const float at[4] = {At(vg.iw, s, x0, y), At(vg.r, s, x0, y), At(vg.g, s, x0, y), At(vg.b, s, x0, y)};
+            const float step[4] = {vg.iw.dx, vg.r.dx, vg.g.dx, vg.b.dx};
+            SpanSmoothOpaque(cp, dz, n, At(zg, s, x0, y), zg.dx, at, step);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The software rasteriser: clip-space triangles into an RGBA8 image with a
+// float depth buffer. Triangles are clipped against the near and far planes
+// (and a guard band far outside the image), snapped to 1/256 pixel and filled
+// row by row between exact integer edge functions with a top-left rule, so
+// shared edges are neither doubled nor left open and a pixel's value depends
+// only on the triangles that cover it. Depth is linear in screen space;
+// colours and texture coordinates are interpolated perspective-correctly.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+// A vertex after the vertex stage: clip-space position and the values to
+// interpolate (colour in 0..1, texture coordinates).
+struct ClipVertex {
+    Vector4 position;
+    float r = 1, g = 1, b = 1, a = 1;
+    float u = 0, v = 0;
+};
+
+struct RasterState {
+    bool blend = false;        // alpha-blend over the target (no depth write)
+    bool depthWrite = true;
+    bool cullBack = true;      // front faces wind clockwise on screen
+    bool litFloor = false;     // lit shading: a non-zero texel times a non-zero colour never rounds to 0
+    const Image* texture = nullptr;
+    Vector2 textureScale = Vector2::one();
+    Vector2 textureOffset = Vector2::zero();
+};
+
+class Rasterizer {
+public:
+    // The target: colour rows top first, depth width*height floats in [0, 1].
+    Rasterizer(Image& color, float* depth);
+
+    void ClearColor(Color32 c);
+    void ClearDepth(float value = 1.0f);
+
+    void DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const RasterState& state);
+    // Triangles of an index list.
+    void DrawIndexed(const ClipVertex* vertices, const uint32_t* indices, size_t indexCount, const RasterState& state);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Screen-space vertex (pixels, y down), attributes divided by w.
+    struct ScreenVertex {
+        float x, y, z, iw;
+        float r, g, b, a, u, v;
+    };
+
+private:
+    void Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const RasterState& state);
+    ScreenVertex ToScreen(const ClipVertex& v) const;
+
+    Image& color_;
+    float* depth_;
+    int width_, height_;
+};
+
+} // namespace engine

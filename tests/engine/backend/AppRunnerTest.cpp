@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend/AppRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Recorded {
+    std::vector<std::string> events;
+    int frames = 0;
+    int backs = 0;
+    Image lastFrame;
+};
+Recorded g_rec;
+
+// Notes the input each frame sees.
+class InputSpy : public Component {
+public:
+    void Update() override
+    {
+        ++g_rec.frames;
+        for (const auto& e : Input::Events())
+            g_rec.events.push_back(Log::Str(g_rec.frames, e.phase == PointerPhase::Down ? " down " : " up ",
+                                            e.position.x, ",", e.position.y));
+        if (Device::BackKeyDown()) ++g_rec.backs;
+    }
+};
+
+// A red box in front of a screen camera, and the spy.
+void BuildScene(Engine&, const AppOptions&)
+{
+    auto* cam = GameObject::Create("Camera");
+    cam->transform()->SetPosition({0, 0, -5});
+    cam->AddComponent<Camera>()->backgroundColor = Color::black();
+    auto* box = GameObject::Create("Box");
+    box->AddComponent<MeshFilter>(Mesh::Box());
+    auto mat = std::make_shared<Material>("red", Color::red());
+    mat->lit = false;
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    box->AddComponent<InputSpy>();
+}
+
+class AppRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_rec = {};
+        dir = fs::path(STORAGE_BINARY_DIR) / "test-output" / "app-runner" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        Device::Reset();
+        Input::Reset();
+    }
+    void TearDown() override
+    {
+        Device::Reset();
+        Input::Reset();
+    }
+    std::string Script(const std::string& text)
+    {
+        auto p = dir / "script.txt";
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    AppOptions Headless()
+    {
+        AppOptions o;
+        o.headless = true;
+        o.width = 60;
+        o.height = 40;
+        o.screenshotDir = (dir / "shots").string();
+        return o;
+    }
+    fs::path dir;
+};
+
+} // namespace
+
+TEST_F(AppRunnerTest, ScriptedRunDeliversTapsAndWritesTheScreenshot)
+{
+    AppOptions o = Headless();
+    o.scriptPath = Script("wait-frames 1\ntap 10 20\nback\nscreenshot after-tap\nwait-frames 2\nquit\nwait-frames 100\n");
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), 0);
+    EXPECT_EQ(g_rec.events, (std::vector<std::string>{"2 down 10,20", "3 up 10,20"}));
+    EXPECT_EQ(g_rec.backs, 1);
+    EXPECT_EQ(g_rec.frames, 6);  // 1 wait, 2 for the tap, 1 back, 2 waits; quit stops before the rest
+    auto shot = Image::ReadPng((dir / "shots" / "after-tap.png").string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 60);
+    EXPECT_EQ(shot->height(), 40);
+    EXPECT_EQ(shot->Get(30, 20), Color32(255, 0, 0, 255));  // the box in the middle
+    EXPECT_EQ(shot->Get(1, 1), Color32(0, 0, 0, 255));
+}
+
+TEST_F(AppRunnerTest, FramesOptionStopsTheRunAndEveryNthFrameIsWritten)
+{
+    AppOptions o = Headless();
+    o.frames = 7;
+    o.screenshotEvery = 3;
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), 0);
+    EXPECT_EQ(g_rec.frames, 7);
+    EXPECT_TRUE(fs::exists(dir / "shots" / "frame_000003.png"));
+    EXPECT_TRUE(fs::exists(dir / "shots" / "frame_000006.png"));
+    EXPECT_FALSE(fs::exists(dir / "shots" / "frame_000007.png"));
+}
+
+TEST_F(AppRunnerTest, ExitCodesTellMalformedScriptsFromFailedSteps)
+{
+    AppOptions o = Headless();
+    LogCapture log;
+    o.scriptPath = Script("wait-frames 1\ntap here\n");
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), 2);
+    EXPECT_TRUE(log.Contains("script.txt:2: 'tap' needs X Y"));
+    EXPECT_EQ(g_rec.frames, 0);  // nothing ran
+
+    o.scriptPath = Script("tap-object Play\ntap-object Nowhere\n");
+    std::vector<std::string> asked;
+    o.tapObject = [&](const std::string& name) {
+        asked.push_back(name);
+        return name == "Play";
+    };
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), 1);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Play", "Nowhere"}));
+    EXPECT_TRUE(log.Contains("no object 'Nowhere' to tap"));
+
+    const char* argv[] = {"game", "--window", "wide"};
+    EXPECT_EQ(AppRunner::Main(3, argv, BuildScene), 2);
+}
+
+TEST_F(AppRunnerTest, QuitRequestEndsTheRun)
+{
+    AppOptions o = Headless();
+    o.frames = 1000;
+    int frames = 0;
+    class Quitter : public Component {
+    public:
+        int* frames = nullptr;
+        void Update() override
+        {
+            if (++*frames == 4) Device::RequestQuit();
+        }
+    };
+    EXPECT_EQ(AppRunner::Run(o, [&](Engine&, const AppOptions&) {
+                  GameObject::Create("Q")->AddComponent<Quitter>()->frames = &frames;
+              }),
+              0);
+    EXPECT_EQ(frames, 4);
+}

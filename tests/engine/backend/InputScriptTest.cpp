@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/backend/InputScript.h"
+#include "engine/core/Input.h"
+
+using namespace engine;
+
+TEST(InputScriptTest, ParsesEveryStepKind)
+{
+    const char* text =
+        "# a short run\n"
+        "wait-frames 3\n"
+        "tap 270 480.5   # the play button\n"
+        "tap-object Button Play\n"
+        "wait-seconds 0.5\n"
+        "back\n"
+        "\n"
+        "screenshot menu after back\n"
+        "quit\n";
+    std::vector<std::string> errors;
+    auto s = InputScript::Parse(text, "run.txt", &errors);
+    ASSERT_TRUE(s) << (errors.empty() ? "" : errors[0]);
+    const auto& st = s->steps();
+    ASSERT_EQ(st.size(), 7u);
+    EXPECT_EQ(st[0].kind, ScriptStep::Kind::WaitFrames);
+    EXPECT_EQ(st[0].frames, 3);
+    EXPECT_EQ(st[1].kind, ScriptStep::Kind::Tap);
+    EXPECT_EQ(st[1].position, Vector2(270, 480.5f));
+    EXPECT_EQ(st[1].line, 3);
+    EXPECT_EQ(st[2].name, "Button Play");
+    EXPECT_DOUBLE_EQ(st[3].seconds, 0.5);
+    EXPECT_EQ(st[4].kind, ScriptStep::Kind::Back);
+    EXPECT_EQ(st[5].name, "menu after back");
+    EXPECT_EQ(st[6].kind, ScriptStep::Kind::Quit);
+}
+
+TEST(InputScriptTest, ReportsEveryMalformedLineWithItsNumber)
+{
+    const char* text =
+        "tap 10\n"              // 1
+        "wait-frames 2.5\n"     // 2
+        "wait-frames -1\n"      // 3
+        "wait-seconds soon\n"   // 4
+        "tap-object\n"          // 5
+        "jump 3\n"              // 6
+        "back now\n"            // 7
+        "tap 1 2 3\n"           // 8
+        "wait-frames 4\n";      // 9 is fine
+    std::vector<std::string> errors;
+    EXPECT_FALSE(InputScript::Parse(text, "bad.txt", &errors));
+    ASSERT_EQ(errors.size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i + 1) + ": ", 0), 0u) << errors[i];
+    EXPECT_NE(errors[5].find("unknown step 'jump'"), std::string::npos);
+}
+
+TEST(InputScriptTest, PlayerSpendsFramesAsTheStepsSay)
+{
+    Input::Reset();
+    std::vector<std::string> errors;
+    auto s = InputScript::Parse("tap 5 6\nwait-frames 2\nscreenshot a\nwait-seconds 0.05\nback\ntap-object X\n", "p", &errors);
+    ASSERT_TRUE(s);
+    std::vector<std::string> log;
+    int frame = 0;
+    ScriptPlayer::Hooks hooks;
+    hooks.screenshot = [&](const std::string& n) { log.push_back(std::to_string(frame) + " shot " + n); return true; };
+    hooks.back = [&] { log.push_back(std::to_string(frame) + " back"); };
+    hooks.tapObject = [&](const std::string& n) { log.push_back(std::to_string(frame) + " tap " + n); return false; };
+    ScriptPlayer player(std::move(*s), hooks);
+    while (!player.finished() && frame < 100) {
+        player.BeforeFrame();
+        Input::NewFrame();
+        for (const auto& e : Input::Events())
+            log.push_back(std::to_string(frame) + (e.phase == PointerPhase::Down ? " down " : " up ") +
+                          std::to_string(static_cast<int>(e.position.x)));
+        player.AfterFrame(1.0 / 60);
+        ++frame;
+    }
+    // Frame 0 press, 1 release, 2-3 wait, then the screenshot; 0.05 s = 3 frames (4-6), back at 7, tap-object at 8.
+    EXPECT_EQ(log, (std::vector<std::string>{"0 down 5", "1 up 5", "4 shot a", "7 back", "8 tap X"}));
+    EXPECT_EQ(player.failures(), 1);
+    EXPECT_EQ(frame, 9);
+    Input::Reset();
+}

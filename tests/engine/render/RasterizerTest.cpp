@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/Rasterizer.h"
+
+using namespace engine;
+
+namespace {
+
+struct Target {
+    Image color;
+    std::vector<float> depth;
+    Rasterizer raster;
+    Target(int w, int h) : color(w, h, Color32(0, 0, 0, 255)), depth(static_cast<size_t>(w) * h, 1.0f), raster(color, depth.data()) {}
+};
+
+// Pixel (px, py) of a w x h target to normalised device coordinates (y up).
+ClipVertex At(float px, float py, int w, int h, float z = 0.0f)
+{
+    ClipVertex v;
+    v.position = {px / w * 2 - 1, 1 - py / h * 2, z, 1};
+    return v;
+}
+
+} // namespace
+
+TEST(RasterizerTest, TrianglesSharingEdgesCoverEveryPixelExactlyOnce)
+{
+    // A fan of thin, odd-angled triangles around an off-grid centre: with
+    // blending, a pixel drawn twice or left out shows up as a wrong value.
+    const int W = 64, H = 64;
+    Target t(W, H);
+    RasterState st;
+    st.blend = true;
+    st.cullBack = false;
+    st.depthWrite = false;
+    const float cx = 31.37f, cy = 29.81f;
+    const int Spokes = 23;
+    std::vector<ClipVertex> rim;
+    for (int i = 0; i < Spokes; ++i) {
+        float a = static_cast<float>(i) / Spokes * 6.2831853f + 0.1f;
+        float r = 26.0f + 3.0f * std::sin(static_cast<float>(i) * 1.7f);
+        rim.push_back(At(cx + r * std::cos(a), cy + r * std::sin(a), W, H, 0.5f));
+    }
+    ClipVertex centre = At(cx, cy, W, H, 0.5f);
+    for (auto& v : rim) {
+        v.r = 1;
+        v.g = 0;
+        v.b = 0;
+        v.a = 0.5f;
+    }
+    centre.r = 1;
+    centre.g = 0;
+    centre.b = 0;
+    centre.a = 0.5f;
+    for (int i = 0; i < Spokes; ++i) t.raster.DrawTriangle(centre, rim[i], rim[(i + 1) % Spokes], st);
+    int once = 0, other = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Color32 p = t.color.Get(x, y);
+            if (p.r == 128 && p.g == 0) ++once;
+            else if (!(p == Color32(0, 0, 0, 255))) ++other;
+        }
+    EXPECT_GT(once, 1500);
+    EXPECT_EQ(other, 0);
+}
+
+TEST(RasterizerTest, TopLeftRuleSplitsASquareBetweenItsTwoHalves)
+{
+    // Two halves of an exactly pixel-aligned square: 8 x 8 pixels, none twice.
+    Target t(16, 16);
+    RasterState st;
+    st.blend = true;
+    st.depthWrite = false;
+    ClipVertex a = At(4, 4, 16, 16), b = At(12, 4, 16, 16), c = At(12, 12, 16, 16), d = At(4, 12, 16, 16);
+    for (ClipVertex* v : {&a, &b, &c, &d}) {
+        v->g = 1;
+        v->r = v->b = 0;
+        v->a = 0.5f;
+    }
+    // Clockwise on screen (y down in the image): a, b, c and a, c, d.
+    t.raster.DrawTriangle(a, b, c, st);
+    t.raster.DrawTriangle(a, c, d, st);
+    int covered = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            Color32 p = t.color.Get(x, y);
+            if (p.g != 0) {
+                EXPECT_EQ(p.g, 128) << x << "," << y;
+                ++covered;
+                EXPECT_TRUE(x >= 4 && x < 12 && y >= 4 && y < 12) << x << "," << y;
+            }
+        }
+    EXPECT_EQ(covered, 64);
+}
+
+TEST(RasterizerTest, BackFacesAreCulledUnlessCullingIsOff)
+{
+    Target t(16, 16);
+    ClipVertex a = At(2, 2, 16, 16), b = At(14, 2, 16, 16), c = At(2, 14, 16, 16);
+    RasterState st;
+    t.raster.DrawTriangle(a, c, b, st);  // anticlockwise on screen
+    EXPECT_EQ(t.color.Get(4, 4), Color32(0, 0, 0, 255));
+    st.cullBack = false;
+    t.raster.DrawTriangle(a, c, b, st);
+    EXPECT_EQ(t.color.Get(4, 4), Color32(255, 255, 255, 255));
+}
+
+TEST(RasterizerTest, NearPlaneClipsATriangleReachingBehindTheEye)
+{
+    // A floor strip from in front of the eye to behind it, seen in perspective:
+    // the part in front is drawn, nothing wraps around from behind.
+    const int W = 40, H = 40;
+    Target t(W, H);
+    Matrix4x4 proj = Matrix4x4::Perspective(90, 1, 0.5f, 100);
+    auto P = [&](Vector3 p) {
+        ClipVertex v;
+        v.position = proj * Vector4(p, 1);
+        return v;
+    };
+    RasterState st;
+    st.cullBack = false;
+    t.raster.DrawTriangle(P({-4, -1, -5}), P({4, -1, -5}), P({0, -1, 20}), st);
+    int lower = 0, upper = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (t.color.Get(x, y).r == 255) (y >= H / 2 ? lower : upper)++;
+    EXPECT_GT(lower, 100);
+    EXPECT_EQ(upper, 0);  // a floor below the eye never reaches above the horizon
+    for (float d : t.depth) EXPECT_GE(d, 0.0f);
+}
+
+TEST(RasterizerTest, TextureCoordinatesArePerspectiveCorrect)
+{
+    // A floor receding from z 1 to z 9 with a texture whose near half is white
+    // and far half black: the change sits where world z 5 projects, well
+    // below the screen-space midpoint of the floor.
+    const int W = 64, H = 64;
+    Target t(W, H);
+    Image tex(1, 2);
+    tex.Set(0, 0, Color32(0, 0, 0, 255));        // top row: v 0.5..1 (far)
+    tex.Set(0, 1, Color32(255, 255, 255, 255));  // bottom row: v 0..0.5 (near)
+    Matrix4x4 proj = Matrix4x4::Perspective(90, 1, 0.5f, 100);
+    auto P = [&](Vector3 p, float u, float v) {
+        ClipVertex c;
+        c.position = proj * Vector4(p, 1);
+        c.u = u;
+        c.v = v;
+        return c;
+    };
+    ClipVertex n0 = P({-1, -1, 1}, 0, 0), n1 = P({1, -1, 1}, 1, 0), f1 = P({1, -1, 9}, 1, 1), f0 = P({-1, -1, 9}, 0, 1);
+    RasterState st;
+    st.cullBack = false;
+    st.texture = &tex;
+    t.raster.DrawTriangle(n0, f0, f1, st);
+    t.raster.DrawTriangle(n0, f1, n1, st);
+    // Screen row (from the top) of world z: y_ndc = -1/z.
+    auto row = [&](float z) { return (0.5f + 0.5f / z) * H; };
+    int x = W / 2;
+    int expected = static_cast<int>(row(5));
+    EXPECT_EQ(t.color.Get(x, expected + 1).r, 255);
+    EXPECT_EQ(t.color.Get(x, expected - 1).r, 0);
+    int affineMid = static_cast<int>((row(1) + row(9)) / 2);
+    EXPECT_GT(affineMid, expected + 3);  // the test tells perspective from affine
+}
+
+TEST(RasterizerTest, DepthTestKeepsTheNearestWhateverTheOrder)
+{
+    Image results[2];
+    for (int order = 0; order < 2; ++order) {
+        Target t(32, 32);
+        ClipVertex a[3] = {At(2, 2, 32, 32, 0.2f), At(30, 4, 32, 32, 0.8f), At(6, 30, 32, 32, 0.2f)};
+        ClipVertex b[3] = {At(28, 2, 32, 32, 0.5f), At(26, 30, 32, 32, 0.5f), At(1, 16, 32, 32, 0.5f)};
+        for (auto& v : a) v.g = v.b = 0;
+        for (auto& v : b) v.r = v.g = 0;
+        RasterState st;
+        st.cullBack = false;
+        if (order == 0) {
+            t.raster.DrawTriangle(a[0], a[1], a[2], st);
+            t.raster.DrawTriangle(b[0], b[1], b[2], st);
+        } else {
+            t.raster.DrawTriangle(b[0], b[1], b[2], st);
+            t.raster.DrawTriangle(a[0], a[1], a[2], st);
+        }
+        results[order] = t.color;
+    }
+    EXPECT_EQ(CountDifferentPixels(results[0], results[1]), 0);
+}
+
+TEST(RasterizerTest, SmoothColoursMatchTheScalarFormulaAtEveryWidth)
+{
+    // Spans of every length exercise the four-pixel loop and its tail alike:
+    // a one-row triangle strip must give the same colours whatever its width.
+    for (int w = 1; w <= 13; ++w) {
+        Target t(16, 4);
+        ClipVertex a = At(0, 0, 16, 4), b = At(static_cast<float>(w), 0, 16, 4), c = At(0, 4, 16, 4), d = At(static_cast<float>(w), 4, 16, 4);
+        a.r = c.r = 0.0f;
+        b.r = d.r = 1.0f;
+        a.g = b.g = c.g = d.g = 0.25f;
+        a.b = b.b = c.b = d.b = 0.0f;
+        RasterState st;
+        st.cullBack = false;
+        t.raster.DrawTriangle(a, b, d, st);
+        t.raster.DrawTriangle(a, d, c, st);
+        for (int x = 0; x < w; ++x) {
+            Color32 p = t.color.Get(x, 1);
+            int expected = static_cast<int>((x + 0.5f) / w * 255.0f + 0.5f);
+            EXPECT_NEAR(p.r, expected, 1) << "width " << w << " x " << x;
+            EXPECT_EQ(p.g, 64);
+            EXPECT_EQ(p.a, 255);
+        }
+        EXPECT_EQ(t.color.Get(w, 1), Color32(0, 0, 0, 255));
+    }
+}
