@@ -38,8 +38,9 @@ Engine::Engine()
 
 Engine::~Engine()
 {
-    SceneManager::Get().Clear();
     ProcessDestroys();
+    SceneManager::Get().Clear();
+    destroyQueue_.clear();
     for (auto& r : routines_) {
         r->DestroyFrames();
         r->finished = true;
@@ -240,8 +241,7 @@ void Engine::RequestDestroy(Object* obj)
     obj->destroyRequested_ = true;
     if (auto* go = dynamic_cast<GameObject*>(obj))
         go->Walk([](GameObject& g) { g.destroyRequested_ = true; });
-    destroyQueue_.push_back(obj);
-    // Keep a handle so a parent destroyed first makes this entry read as gone.
+    destroyQueue_.push_back(Ref<Object>(obj));
 }
 
 void Engine::DestroyComponentNow(Component* c)
@@ -294,10 +294,9 @@ void Engine::ProcessDestroys()
 {
     // Handlers may ask for more destroys; keep going until none are left.
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> queue;
+        std::vector<Ref<Object>> queue;
         queue.swap(destroyQueue_);
-        std::vector<Ref<Object>> refs(queue.begin(), queue.end());
-        for (auto& r : refs) {
+        for (auto& r : queue) {
             Object* obj = r.get();
             if (!obj) continue;
             if (auto* go = dynamic_cast<GameObject*>(obj))

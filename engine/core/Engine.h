@@ -89,7 +89,7 @@ private:
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<Component*> enabled_;     // components whose OnEnable ran, in order
     std::vector<Component*> startQueue_;
-    std::vector<Object*> destroyQueue_;
+    std::vector<Ref<Object>> destroyQueue_;  // handles: an entry freed meanwhile reads as gone
     std::vector<EngineSystem*> systems_;
     size_t liveObjects_ = 0;
     bool rendering_ = true;

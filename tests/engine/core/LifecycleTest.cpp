@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -200,4 +201,14 @@ TEST_F(LifecycleTest, FailingHandlerIsLoggedAndOthersStillRun)
     go->AddComponent<Spy>("after");
     EXPECT_TRUE(log.Contains("boom"));
     EXPECT_EQ(g_calls.front(), "after.Awake");
+}
+
+TEST(EngineShutdown, ObjectsDestroyedInTheLastFrameAreFreedOnce)
+{
+    auto engine = std::make_unique<Engine>();
+    GameObject* go = GameObject::Create("Last");
+    go->AddComponent<Spy>("last");
+    GameObject::Destroy(go);
+    engine.reset();  // no further Step: the shutdown itself processes the destroy
+    SUCCEED();
 }

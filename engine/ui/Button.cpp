@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+bool Button::Press()
+{
+    if (!IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+} // namespace engine

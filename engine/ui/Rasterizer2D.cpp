@@ -1,0 +1,271 @@
+#include "engine/ui/Rasterizer2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+inline uint32_t Div255(uint32_t x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline void Blend(Color32& d, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
+{
+    if (a == 0) return;
+    if (a >= 255) {
+        d = Color32(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b), 255);
+        return;
+    }
+    const uint32_t inv = 255 - a;
+    d.r = static_cast<uint8_t>(Div255(r * a + d.r * inv));
+    d.g = static_cast<uint8_t>(Div255(g * a + d.g * inv));
+    d.b = static_cast<uint8_t>(Div255(b * a + d.b * inv));
+    d.a = static_cast<uint8_t>(a + Div255(d.a * inv));
+}
+
+struct Tint {
+    uint32_t r, g, b, a;
+    explicit Tint(Color c)
+    {
+        Color32 q = Color32::From(c);
+        r = q.r;
+        g = q.g;
+        b = q.b;
+        a = q.a;
+    }
+    bool white() const { return r == 255 && g == 255 && b == 255 && a == 255; }
+};
+
+// Bilinear sample with 8-bit weights. Where alphas differ the colours are
+// weighted by alpha, so transparent texels do not darken the edges.
+inline Color32 Bilinear(const Color32* r0, const Color32* r1, int x0, int x1, uint32_t wx, uint32_t wy)
+{
+    const Color32 a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
+    const uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy, w11 = wx * wy;
+    if (a.a == b.a && a.a == c.a && a.a == d.a) {
+        return Color32(static_cast<uint8_t>((a.r * w00 + b.r * w10 + c.r * w01 + d.r * w11) >> 16),
+                       static_cast<uint8_t>((a.g * w00 + b.g * w10 + c.g * w01 + d.g * w11) >> 16),
+                       static_cast<uint8_t>((a.b * w00 + b.b * w10 + c.b * w01 + d.b * w11) >> 16), a.a);
+    }
+    const uint64_t pa = static_cast<uint64_t>(a.a) * w00, pb = static_cast<uint64_t>(b.a) * w10,
+                   pc = static_cast<uint64_t>(c.a) * w01, pd = static_cast<uint64_t>(d.a) * w11;
+    const uint64_t asum = pa + pb + pc + pd;
+    if (asum == 0) return Color32(0, 0, 0, 0);
+    auto ch = [&](uint8_t ca, uint8_t cb, uint8_t cc, uint8_t cd) {
+        return static_cast<uint8_t>((ca * pa + cb * pb + cc * pc + cd * pd + asum / 2) / asum);
+    };
+    return Color32(ch(a.r, b.r, c.r, d.r), ch(a.g, b.g, c.g, d.g), ch(a.b, b.b, c.b, d.b),
+                   static_cast<uint8_t>(asum >> 16));
+}
+
+inline void BlendTinted(Color32& dst, Color32 s, const Tint& t)
+{
+    if (t.white()) {
+        Blend(dst, s.r, s.g, s.b, s.a);
+        return;
+    }
+    Blend(dst, Div255(s.r * t.r), Div255(s.g * t.g), Div255(s.b * t.b), Div255(s.a * t.a));
+}
+
+// Sampling position along one axis: texel indices and the weight of the second.
+struct Tap {
+    int i0, i1;
+    uint32_t w;
+};
+
+inline Tap MakeTap(float t, int lo, int hi)
+{
+    // t is in texels; texel centres sit at +0.5.
+    float c = t - 0.5f;
+    if (c <= static_cast<float>(lo)) return {lo, lo, 0};
+    if (c >= static_cast<float>(hi)) return {hi, hi, 0};
+    int i = static_cast<int>(std::floor(c));
+    uint32_t w = static_cast<uint32_t>(std::lround((c - static_cast<float>(i)) * 256.0f));
+    if (w >= 256) return {i + 1, std::min(i + 2, hi), 0};
+    return {i, std::min(i + 1, hi), w};
+}
+
+} // namespace
+
+bool ScreenQuad::ToUv(Vector2 p, Vector2* uv) const
+{
+    float det = axisU.x * axisV.y - axisU.y * axisV.x;
+    if (std::fabs(det) < 1e-12f) return false;
+    Vector2 d = p - origin;
+    uv->x = (d.x * axisV.y - d.y * axisV.x) / det;
+    uv->y = (axisU.x * d.y - axisU.y * d.x) / det;
+    return true;
+}
+
+bool RadialFill::Accepts(float u, float v) const
+{
+    if (amount >= 1.0f) return true;
+    if (amount <= 0.0f) return false;
+    float x = u - 0.5f, y = 0.5f - v;
+    if (x == 0 && y == 0) return true;
+    float theta = std::atan2(y, x) * Mathf::Rad2Deg;
+    static constexpr float kStart[] = {-90.0f, 0.0f, 90.0f, 180.0f};
+    float start = kStart[origin & 3];
+    float a = clockwise ? start - theta : theta - start;
+    a = std::fmod(a, 360.0f);
+    if (a < 0) a += 360.0f;
+    return a < amount * 360.0f;
+}
+
+Rasterizer2D::Rasterizer2D(Image& target) : target_(&target), clip_{0, 0, target.width(), target.height()} {}
+
+void Rasterizer2D::SetClip(const PixelRect& clip) { clip_ = clip.Intersect(bounds()); }
+
+template <typename Shade>
+void Rasterizer2D::Scan(const ScreenQuad& q, const RadialFill* radial, Shade&& shade)
+{
+    const float det = q.axisU.x * q.axisV.y - q.axisU.y * q.axisV.x;
+    if (std::fabs(det) < 1e-6f || clip_.empty()) return;
+    const Vector2 c[4] = {q.origin, q.origin + q.axisU, q.origin + q.axisV, q.origin + q.axisU + q.axisV};
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const auto& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    PixelRect box{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)),
+                  static_cast<int>(std::ceil(maxX)) + 1, static_cast<int>(std::ceil(maxY)) + 1};
+    box = box.Intersect(clip_);
+    if (box.empty()) return;
+    const float inv = 1.0f / det;
+    const float dudx = q.axisV.y * inv, dudy = -q.axisV.x * inv;
+    const float dvdx = -q.axisU.y * inv, dvdy = q.axisU.x * inv;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f - q.origin.y;
+        const float px = static_cast<float>(box.x0) + 0.5f - q.origin.x;
+        const float u0 = px * dudx + py * dudy, v0 = px * dvdx + py * dvdy;
+        // The span where both coordinates are in [0, 1), widened by a pixel and
+        // then tested exactly per pixel.
+        float kLo = 0, kHi = static_cast<float>(box.x1 - box.x0);
+        auto limit = [&](float a0, float d) {
+            if (std::fabs(d) < 1e-12f) {
+                if (a0 < 0 || a0 >= 1) kHi = -1;
+                return;
+            }
+            float ka = -a0 / d, kb = (1 - a0) / d;
+            if (ka > kb) std::swap(ka, kb);
+            kLo = std::max(kLo, std::floor(ka) - 1);
+            kHi = std::min(kHi, std::ceil(kb) + 1);
+        };
+        limit(u0, dudx);
+        limit(v0, dvdx);
+        if (kHi <= kLo) continue;
+        Color32* row = target_->Row(y);
+        const int xs = box.x0 + static_cast<int>(kLo), xe = box.x0 + static_cast<int>(kHi);
+        for (int x = xs; x < xe; ++x) {
+            const float k = static_cast<float>(x - box.x0);
+            const float u = u0 + k * dudx, v = v0 + k * dvdx;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            if (radial && !radial->Accepts(u, v)) continue;
+            shade(row[x], u, v);
+        }
+    }
+}
+
+void Rasterizer2D::FillRect(float x0, float y0, float x1, float y1, Color32 color)
+{
+    if (color.a == 0) return;
+    PixelRect r{static_cast<int>(std::ceil(x0 - 0.5f)), static_cast<int>(std::ceil(y0 - 0.5f)),
+                static_cast<int>(std::ceil(x1 - 0.5f)), static_cast<int>(std::ceil(y1 - 0.5f))};
+    r = r.Intersect(clip_);
+    if (r.empty()) return;
+    if (color.a == 255) {
+        for (int y = r.y0; y < r.y1; ++y) std::fill(target_->Row(y) + r.x0, target_->Row(y) + r.x1, color);
+        return;
+    }
+    // The source's share is the same for every pixel.
+    const uint32_t a = color.a, inv = 255 - a;
+    const uint32_t sr = color.r * a, sg = color.g * a, sb = color.b * a;
+    for (int y = r.y0; y < r.y1; ++y) {
+        Color32* row = target_->Row(y);
+        for (int x = r.x0; x < r.x1; ++x) {
+            Color32& d = row[x];
+            d.r = static_cast<uint8_t>(Div255(sr + d.r * inv));
+            d.g = static_cast<uint8_t>(Div255(sg + d.g * inv));
+            d.b = static_cast<uint8_t>(Div255(sb + d.b * inv));
+            d.a = static_cast<uint8_t>(a + Div255(d.a * inv));
+        }
+    }
+}
+
+void Rasterizer2D::FillQuad(const ScreenQuad& q, Color32 color, const RadialFill* radial)
+{
+    if (color.a == 0) return;
+    if (!radial && q.axisU.y == 0 && q.axisV.x == 0) {
+        float xa = q.origin.x, xb = q.origin.x + q.axisU.x, ya = q.origin.y, yb = q.origin.y + q.axisV.y;
+        FillRect(std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb), color);
+        return;
+    }
+    Scan(q, radial, [&](Color32& d, float, float) { Blend(d, color.r, color.g, color.b, color.a); });
+}
+
+void Rasterizer2D::DrawTexture(const ScreenQuad& q, const Image& tex, Rect texRect, Color tint,
+                               const RadialFill* radial)
+{
+    if (tex.empty() || texRect.width <= 0 || texRect.height <= 0 || clip_.empty()) return;
+    const Tint t(tint);
+    if (t.a == 0) return;
+    const int loX = std::clamp(static_cast<int>(std::floor(texRect.x)), 0, tex.width() - 1);
+    const int loY = std::clamp(static_cast<int>(std::floor(texRect.y)), 0, tex.height() - 1);
+    const int hiX = std::clamp(static_cast<int>(std::ceil(texRect.xMax())) - 1, loX, tex.width() - 1);
+    const int hiY = std::clamp(static_cast<int>(std::ceil(texRect.yMax())) - 1, loY, tex.height() - 1);
+
+    if (!radial && q.axisU.y == 0 && q.axisV.x == 0 && q.axisU.x > 0 && q.axisV.y > 0) {
+        // Axis-aligned: the sampling taps of every column and row are computed once.
+        PixelRect r{static_cast<int>(std::ceil(q.origin.x - 0.5f)), static_cast<int>(std::ceil(q.origin.y - 0.5f)),
+                    static_cast<int>(std::ceil(q.origin.x + q.axisU.x - 0.5f)),
+                    static_cast<int>(std::ceil(q.origin.y + q.axisV.y - 0.5f))};
+        r = r.Intersect(clip_);
+        if (r.empty()) return;
+        thread_local std::vector<Tap> cols;
+        cols.resize(static_cast<size_t>(r.x1 - r.x0));
+        const float sx = texRect.width / q.axisU.x, sy = texRect.height / q.axisV.y;
+        for (int x = r.x0; x < r.x1; ++x)
+            cols[x - r.x0] = MakeTap(texRect.x + (static_cast<float>(x) + 0.5f - q.origin.x) * sx, loX, hiX);
+        for (int y = r.y0; y < r.y1; ++y) {
+            const Tap ty = MakeTap(texRect.y + (static_cast<float>(y) + 0.5f - q.origin.y) * sy, loY, hiY);
+            const Color32* r0 = tex.Row(ty.i0);
+            const Color32* r1 = tex.Row(ty.i1);
+            Color32* row = target_->Row(y);
+            for (int x = r.x0; x < r.x1; ++x) {
+                const Tap& tx = cols[x - r.x0];
+                Color32 s = (tx.w == 0 && ty.w == 0) ? r0[tx.i0] : Bilinear(r0, r1, tx.i0, tx.i1, tx.w, ty.w);
+                BlendTinted(row[x], s, t);
+            }
+        }
+        return;
+    }
+    Scan(q, radial, [&](Color32& d, float u, float v) {
+        const Tap tx = MakeTap(texRect.x + u * texRect.width, loX, hiX);
+        const Tap ty = MakeTap(texRect.y + v * texRect.height, loY, hiY);
+        BlendTinted(d, Bilinear(tex.Row(ty.i0), tex.Row(ty.i1), tx.i0, tx.i1, tx.w, ty.w), t);
+    });
+}
+
+void Rasterizer2D::BlitCoverage(const uint8_t* coverage, int width, int height, int x, int y, Color32 color)
+{
+    if (color.a == 0) return;
+    PixelRect r = PixelRect{x, y, x + width, y + height}.Intersect(clip_);
+    for (int py = r.y0; py < r.y1; ++py) {
+        const uint8_t* src = coverage + static_cast<ptrdiff_t>(py - y) * width - x;
+        Color32* row = target_->Row(py);
+        for (int px = r.x0; px < r.x1; ++px) {
+            const uint32_t cov = src[px];
+            if (cov == 0) continue;
+            Blend(row[px], color.r, color.g, color.b, color.a == 255 ? cov : Div255(cov * color.a));
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+struct CacheState {
+#ifdef STORAGE_DATA_DIR
+    std::string dir = STORAGE_DATA_DIR;
+#else
+    std::string dir = "data";
+#endif
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+};
+CacheState& State()
+{
+    static CacheState s;
+    return s;
+}
+
+std::string Resolve(const std::string& path)
+{
+    if (!path.empty() && path.front() == '/') return path;
+    return State().dir + "/" + path;
+}
+} // namespace
+
+std::shared_ptr<const Sprite> Sprite::FromImage(std::shared_ptr<const Image> image, std::string name, Vector4 border)
+{
+    if (!image) return nullptr;
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->rect = {0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())};
+    s->texture = std::move(image);
+    s->border = border;
+    return s;
+}
+
+std::shared_ptr<const Sprite> SpriteCache::Load(const std::string& path)
+{
+    auto& st = State();
+    if (auto it = st.sprites.find(path); it != st.sprites.end()) return it->second;
+    std::shared_ptr<const Sprite> sprite;
+    if (auto img = Image::ReadPng(Resolve(path))) {
+        std::string name = path.substr(path.find_last_of('/') + 1);
+        if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+        sprite = Sprite::FromImage(std::make_shared<const Image>(std::move(*img)), name);
+    } else {
+        Log::Error(Log::Str("Sprite '", path, "' could not be read"));
+    }
+    st.sprites.emplace(path, sprite);
+    return sprite;
+}
+
+std::shared_ptr<const Sprite> SpriteCache::LoadSliced(const std::string& path, Vector4 border)
+{
+    auto& st = State();
+    std::string key = Log::Str(path, "#", border.x, ",", border.y, ",", border.z, ",", border.w);
+    if (auto it = st.sprites.find(key); it != st.sprites.end()) return it->second;
+    std::shared_ptr<const Sprite> sliced;
+    if (auto plain = Load(path)) {
+        auto s = std::make_shared<Sprite>(*plain);
+        s->border = border;
+        sliced = s;
+    }
+    st.sprites.emplace(key, sliced);
+    return sliced;
+}
+
+void SpriteCache::SetDataDirectory(std::string dir)
+{
+    State().dir = std::move(dir);
+    State().sprites.clear();
+}
+
+const std::string& SpriteCache::dataDirectory() { return State().dir; }
+void SpriteCache::Clear() { State().sprites.clear(); }
+size_t SpriteCache::size() { return State().sprites.size(); }
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+using uitest::UiFixture;
+
+namespace {
+
+class TextTest : public UiFixture {
+protected:
+    Text* Label(const std::string& s, Vector2 size, float fontSize = 40)
+    {
+        Text* t = Rect("Label", root, {}, size)->gameObject()->AddComponent<Text>();
+        t->SetText(s);
+        t->SetFontSize(fontSize);
+        return t;
+    }
+};
+
+TEST_F(TextTest, WrapsAtSpacesAndKeepsHardBreaks)
+{
+    Text* t = Label("one two three four", {1000, 400});
+    ASSERT_EQ(t->layout().lines.size(), 1u);
+    const float oneLine = t->preferredWidth();
+    static_cast<RectTransform*>(t->transform())->SetSizeDelta({oneLine * 0.6f, 400});
+    const auto& wrapped = t->layout();
+    ASSERT_EQ(wrapped.lines.size(), 2u);
+    for (const auto& line : wrapped.lines) EXPECT_LE(line.width, oneLine * 0.6f + 0.01f);
+    // The preferred width ignores wrapping; the preferred height follows the width.
+    EXPECT_FLOAT_EQ(t->preferredWidth(), oneLine);
+    EXPECT_NEAR(t->preferredHeight(), wrapped.height, 1e-3f);
+    t->SetText("a\n\nb");
+    EXPECT_EQ(t->layout().lines.size(), 3u);
+    t->SetWrap(false);
+    t->SetText("one two three four");
+    EXPECT_EQ(t->layout().lines.size(), 1u);
+}
+
+TEST_F(TextTest, WordLongerThanLineBreaksBetweenLetters)
+{
+    Text* t = Label("abcdefghijklmnopqrstuvwxyz", {200, 800});
+    const auto& l = t->layout();
+    EXPECT_GT(l.lines.size(), 2u);
+    size_t glyphs = 0;
+    for (const auto& line : l.lines) {
+        EXPECT_LE(line.width, 200.01f);
+        glyphs += line.glyphCount;
+    }
+    EXPECT_EQ(glyphs, 26u);
+}
+
+TEST_F(TextTest, AlignmentPlacesLinesInTheBox)
+{
+    Text* t = Label("Hi", {600, 300});
+    const float w = t->preferredWidth();
+    const float h = t->layout().height;
+    struct Case {
+        TextAnchor anchor;
+        float x, top;
+    };
+    const Case cases[] = {
+        {TextAnchor::UpperLeft, 0, 0},
+        {TextAnchor::MiddleCenter, (600 - w) / 2, (300 - h) / 2},
+        {TextAnchor::LowerRight, 600 - w, 300 - h},
+    };
+    for (const auto& c : cases) {
+        t->SetAlignment(c.anchor);
+        const auto& line = t->layout().lines.at(0);
+        EXPECT_NEAR(line.x, c.x, 1e-3f) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(line.top, c.top, 1e-3f) << static_cast<int>(c.anchor);
+    }
+}
+
+TEST_F(TextTest, BestFitPicksLargestSizeWithinLimits)
+{
+    Text* t = Label("A fairly long sentence that must fit", {400, 120});
+    t->SetAutoSize(true, 12, 60);
+    const float size = t->renderedFontSize();
+    EXPECT_GE(size, 12);
+    EXPECT_LT(size, 60);
+    const auto& l = t->layout();
+    EXPECT_LE(l.height, 120.01f);
+    EXPECT_LE(l.width, 400.01f);
+    // One size more no longer fits.
+    Text* bigger = Label(t->text(), {400, 120}, size + 1);
+    EXPECT_TRUE(bigger->layout().height > 120 || bigger->layout().width > 400);
+    // A short text stops at the upper limit, an impossible one at the lower.
+    t->SetText("ok");
+    EXPECT_FLOAT_EQ(t->renderedFontSize(), 60);
+    t->SetText(std::string(500, 'w'));
+    EXPECT_FLOAT_EQ(t->renderedFontSize(), 12);
+}
+
+TEST_F(TextTest, RichSizesChangeLineHeightAndBoldIsWider)
+{
+    Text* plain = Label("Name", {800, 400});
+    Text* rich = Label("<b><size=+10>Name</b></size>", {800, 400});
+    EXPECT_GT(rich->preferredWidth(), plain->preferredWidth() * 1.2f);
+    EXPECT_GT(rich->layout().height, plain->layout().height);
+    rich->SetRichText(false);
+    EXPECT_EQ(rich->layout().glyphs.size(), std::string("<b><size=+10>Name</b></size>").size());
+}
+
+TEST_F(TextTest, DrawsInItsColourAndTagColours)
+{
+    Text* t = Label("<color=#00ff00>II</color>II", {1000, 200}, 80);
+    t->color = Color::red();
+    t->SetAlignment(TextAnchor::MiddleLeft);
+    Image frame = Render();
+    int red = 0, green = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            Color32 c = frame.Get(x, y);
+            if (c.r > 200 && c.g < 50) ++red;
+            if (c.g > 200 && c.r < 50) ++green;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(green, 50);
+}
+
+} // namespace
