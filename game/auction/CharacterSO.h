@@ -10,8 +10,9 @@
 struct CharacterSO {
     std::string name;
     CharacterGender gender = CharacterGender::Male;
-    float voicePitch = 1.0f;
-    std::string portrait;  // picture path in data/
+    float voicePitch = 1.0f;  // pitch of the character's voice sounds
+    std::string portrait;     // picture path in data/
+    int CharacterID = 0;
 };
 
 struct CharacterSOGroup {

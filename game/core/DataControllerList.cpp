@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/DataController.h"
+#include "game/core/DataManagerAbstract.h"
 
 void ConnectControllerInList(std::vector<DataController*>& list, DataController* controller, bool disconnect)
 {
@@ -20,6 +21,37 @@ void ConnectControllerInList(std::vector<DataController*>& list, DataController*
 void ShowTextInList(const std::vector<DataController*>& list, int oldValue, int newValue, int maxValue,
                     bool /*justInitializing*/, int /*waitBefore*/)
 {
-    (void)oldValue;
     for (DataController* c : list) c->SetText(oldValue, newValue, maxValue);
+}
+
+void ConnectControllerInList(DataManagerAbstract& manager, std::vector<engine::Ref<DataController>>& list,
+                             DataController* controller, bool disconnect)
+{
+    if (!controller) return;
+    std::erase_if(list, [](const engine::Ref<DataController>& c) { return !c; });
+    auto it = std::find(list.begin(), list.end(), controller);
+    if (disconnect) {
+        if (it != list.end()) list.erase(it);
+        controller->connected = false;
+        return;
+    }
+    if (it != list.end()) return;
+    list.emplace_back(controller);
+    controller->connected = true;
+    // The base add, never an override: connecting must not touch a manager's own state.
+    manager.DataManagerAbstract::AddValue(0, true, true, 0);
+}
+
+void ShowTextInList(DataManagerAbstract& manager, std::vector<engine::Ref<DataController>>& list, int oldValue,
+                    int maxValue, bool justInitializing, int waitBefore)
+{
+    std::erase_if(list, [](const engine::Ref<DataController>& c) { return !c; });
+    const int stored = DataManagerAbstract::GetStoredIntData(manager.ManagerType());
+    for (size_t k = 0; k < list.size(); ++k) {
+        if (justInitializing)
+            list[k]->SetText(oldValue, stored, maxValue);
+        else
+            manager.StartRoutine(DataManagerAbstract::ShowOneValue(engine::Ref<DataManagerAbstract>(&manager), oldValue,
+                                                                   maxValue, waitBefore, list[k], k == 0));
+    }
 }

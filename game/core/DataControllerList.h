@@ -4,8 +4,20 @@
 
 #include <vector>
 
-class DataController;
+#include "engine/core/Object.h"
 
+class DataController;
+class DataManagerAbstract;
+
+// Plain lists: the text is written at once on every change.
 void ConnectControllerInList(std::vector<DataController*>& list, DataController* controller, bool disconnect);
 void ShowTextInList(const std::vector<DataController*>& list, int oldValue, int newValue, int maxValue,
                     bool justInitializing, int waitBefore);
+
+// Lists of weak handles: a newly connected display gets the stored number at
+// once; a change counts up on every display, started on the manager, with the
+// gain sound on the first display only.
+void ConnectControllerInList(DataManagerAbstract& manager, std::vector<engine::Ref<DataController>>& list,
+                             DataController* controller, bool disconnect);
+void ShowTextInList(DataManagerAbstract& manager, std::vector<engine::Ref<DataController>>& list, int oldValue,
+                    int maxValue, bool justInitializing, int waitBefore);

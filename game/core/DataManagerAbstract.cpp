@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/DataController.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/rewards/AquirableManager.h"
@@ -62,7 +63,7 @@ int DataManagerAbstract::StoreValue(int AddedValue, bool CanBeMoreThanMax)
 {
     int old = GetStoredIntData(ManagerType());
     if (!CanBeMoreThanMax) {
-        long long target = std::clamp<long long>(static_cast<long long>(old) + AddedValue, 0, MaxValue);
+        long long target = std::clamp<long long>(static_cast<long long>(old) + AddedValue, 0, std::max(MaxValue, 0));
         AddedValue = static_cast<int>(target - old);
     }
     SetStoredIntData(ManagerType(), AddedValue);
@@ -89,4 +90,14 @@ void DataManagerAbstract::ShowTextNoParams()
 {
     int n = GetStoredIntData(ManagerType());
     ShowText(n, n, MaxValue, true, 0);
+}
+
+engine::Routine DataManagerAbstract::ShowOneValue(engine::Ref<DataManagerAbstract> manager, int OldValue, int MaxValue_,
+                                                  int waitBefore, engine::Ref<DataController> display, bool playsound)
+{
+    if (waitBefore != 0) co_await engine::Seconds(static_cast<float>(waitBefore));
+    if (!manager || !display) co_return;
+    const int now = GetStoredIntData(manager->ManagerType());
+    engine::Routine count = display->AnimateText(OldValue, now, MaxValue_, playsound);
+    co_await count;
 }

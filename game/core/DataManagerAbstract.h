@@ -2,6 +2,8 @@
 // Base of every counter manager: the stored number, its bounded or unbounded
 // adds, and the displays connected to it.
 
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/DataManagersTypes.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
 
@@ -25,4 +27,9 @@ public:
     int StoreValue(int AddedValue, bool CanBeMoreThanMax);
     bool DoIHaveEnough(int howMuchINeed) const;
     void ShowTextNoParams();
+
+    // One display's count-up after a wait in game time; the number is read
+    // when the count-up starts, and a display gone by then is skipped.
+    static engine::Routine ShowOneValue(engine::Ref<DataManagerAbstract> manager, int OldValue, int MaxValue_,
+                                        int waitBefore, engine::Ref<DataController> display, bool playsound);
 };

@@ -4,10 +4,10 @@
 
 void DiamondsManager::ConnectController(DataController* dataController, bool Disconect)
 {
-    ConnectControllerInList(ConnectedControllers, dataController, Disconect);
+    ConnectControllerInList(*this, ControllerList, dataController, Disconect);
 }
 
-void DiamondsManager::ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore)
+void DiamondsManager::ShowText(int OldValue, int /*NewValue*/, int MaxValue_, bool JustInitializing, int waitbefore)
 {
-    ShowTextInList(ConnectedControllers, OldValue, NewValue, MaxValue_, JustInitializing, waitbefore);
+    ShowTextInList(*this, ControllerList, OldValue, MaxValue_, JustInitializing, waitbefore);
 }

@@ -4,10 +4,10 @@
 
 void MoneyManager::ConnectController(DataController* dataController, bool Disconect)
 {
-    ConnectControllerInList(ConnectedControllers, dataController, Disconect);
+    ConnectControllerInList(*this, ControllerList, dataController, Disconect);
 }
 
-void MoneyManager::ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore)
+void MoneyManager::ShowText(int OldValue, int /*NewValue*/, int MaxValue_, bool JustInitializing, int waitbefore)
 {
-    ShowTextInList(ConnectedControllers, OldValue, NewValue, MaxValue_, JustInitializing, waitbefore);
+    ShowTextInList(*this, ControllerList, OldValue, MaxValue_, JustInitializing, waitbefore);
 }

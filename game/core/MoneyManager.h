@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "game/core/DataManagerAbstract.h"
 
 class MoneyManager : public DataManagerAbstract {
@@ -11,5 +12,5 @@ public:
     void ConnectController(DataController* dataController, bool Disconect) override;
     void ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore) override;
 
-    std::vector<DataController*> ConnectedControllers;
+    std::vector<engine::Ref<DataController>> ControllerList;
 };

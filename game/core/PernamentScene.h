@@ -48,7 +48,7 @@ class PernamentScene : public engine::Component {
 public:
     static PernamentScene* instance;
 
-    engine::Ref<ParticleToTarget> ParticleToTargetPrefab;
+    engine::Template ParticleToTargetPrefab;  // the reward burst (ParticleToTarget)
     engine::Ref<UI_PanelSpawner> panelSpawner;
     engine::Ref<TutorialManager> tutorialManager;
     engine::Ref<ItemManager> itemManager;

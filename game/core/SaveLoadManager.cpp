@@ -83,6 +83,16 @@ void SaveLoadManager::SaveSpecific(SaveLoadThis whatToSave, bool UseTestClass)
     }
 }
 
+void SaveLoadManager::OnApplicationPause(bool paused)
+{
+    if (paused) SaveAllData();
+}
+
+void SaveLoadManager::OnApplicationFocus(bool focused)
+{
+    if (!focused) SaveAllData();
+}
+
 void SaveLoadManager::SaveAllData(bool UseTestClass)
 {
     for (int i = 0; i < SaveLoadThisCount; ++i) SaveSpecific(i, UseTestClass);

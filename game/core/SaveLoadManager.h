@@ -26,6 +26,10 @@ public:
 
     void AwakeInitialize() override;
     void StartInitialize() override {}
+    // Every slot again when the game is paused or loses focus: a process
+    // killed in the background then loses nothing.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
 
     void SaveSpecific(SaveLoadThis whatToSave, bool UseTestClass = false);
     void SaveSpecific(int whatToSave, bool UseTestClass = false);

@@ -1,6 +1,127 @@
 #include "game/core/TimeStampManager.h"
 
+#include <algorithm>
+
+#include "engine/platform/Clock.h"
+#include "game/city/LeagueManager.h"
+#include "game/core/PernamentScene.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/pawnshop/PawnShopManager.h"
+
+using engine::DateTime;
+
+namespace {
+// The league and the pawn shop take countdowns once they offer to; until then
+// a label routed to them simply stays unfed.
+template <typename Manager>
+void ConnectTo(Manager* manager, UI_Panel_RemainingTimeShower* shower, AllTimeStampTypes type)
+{
+    if constexpr (requires { manager->ConnectTimeShower(shower, type); }) {
+        if (manager) manager->ConnectTimeShower(shower, type);
+    }
+}
+
+template <typename Manager>
+void DisconnectFrom(Manager* manager, AllTimeStampTypes type)
+{
+    if constexpr (requires { manager->DisconnectTimeShower(type); }) {
+        if (manager) manager->DisconnectTimeShower(type);
+    }
+}
+
+bool IsPawnShopSlot(AllTimeStampTypes t)
+{
+    const int v = static_cast<int>(t);
+    return v >= static_cast<int>(AllTimeStampTypes::PawnShopSell1) && v <= static_cast<int>(AllTimeStampTypes::PawnShopBuy6);
+}
+} // namespace
+
+SaveLoadManager* TimeStampManager::Saves() const
+{
+    if (saveLoadMgr) return saveLoadMgr.get();
+    PernamentScene* hub = PernamentScene::instance;
+    return hub ? hub->saveLoadMgr.get() : nullptr;
+}
+
+int TimeStampManager::IndexOf(AllTimeStampTypes type) const
+{
+    auto it = std::find(AllTimeStampNames.begin(), AllTimeStampNames.end(), type);
+    if (it != AllTimeStampNames.end()) return static_cast<int>(it - AllTimeStampNames.begin());
+    // Before the save manager has listed the names, the order is the enumeration's.
+    return AllTimeStampNames.empty() ? static_cast<int>(type) : -1;
+}
+
+DateTime TimeStampManager::GetTimeBasedData(AllTimeStampTypes timeStampType) const
+{
+    SaveLoadManager* saves = Saves();
+    const int i = IndexOf(timeStampType);
+    if (!saves || !saves->LastSavedData.timeStampData || i < 0) return DateTime::MinValue();
+    const auto& stamps = saves->LastSavedData.timeStampData->TimeStampsArray;
+    return static_cast<size_t>(i) < stamps.size() ? stamps[static_cast<size_t>(i)] : DateTime::MinValue();
+}
+
+std::shared_ptr<TimeStampData> TimeStampManager::SetTimeBasedData(AllTimeStampTypes timeStampType, DateTime timeValue)
+{
+    SaveLoadManager* saves = Saves();
+    if (!saves) return nullptr;
+    std::shared_ptr<TimeStampData>& record = saves->LastSavedData.timeStampData;
+    if (!record) record = InitializeEmpthyTimeStampData();
+    const int i = IndexOf(timeStampType);
+    if (i < 0) return record;
+    if (record->TimeStampsArray.size() <= static_cast<size_t>(i))
+        record->TimeStampsArray.resize(static_cast<size_t>(i) + 1, DateTime::MinValue());
+    record->TimeStampsArray[static_cast<size_t>(i)] = timeValue;
+    return record;
+}
+
+void TimeStampManager::MakeNextEventTime(DateTime nextEventTime, AllTimeStampTypes timestampType)
+{
+    std::shared_ptr<TimeStampData> record = SetTimeBasedData(timestampType, nextEventTime);
+    if (SaveLoadManager* saves = Saves(); saves && record) saves->SetSpecificData(record, true);
+}
+
+void TimeStampManager::MakeNextEventTimeFromTimeBasedRepeatableSettings(const TimeBasedRepeatableSettings& timeBaseSettings,
+                                                                        AllTimeStampTypes timestampType,
+                                                                        engine::TimeSpan offset)
+{
+    const DateTime next = timeBaseSettings.CreateNextEventDateTime(engine::Clock::Now(), offset);
+    MakeNextEventTime(next, timestampType);
+}
+
+void TimeStampManager::CreateNextTimeEvent(const TimeBasedRepeatableSettings& timeSettings,
+                                           AllTimeStampTypes specificTimeStamp)
+{
+    MakeNextEventTimeFromTimeBasedRepeatableSettings(timeSettings, specificTimeStamp, engine::TimeSpan::Zero());
+}
+
+void TimeStampManager::LoadLastTimestamp(const TimeBasedRepeatableSettings& timeBasedSettings,
+                                         AllTimeStampTypes timestampType, SaveLoadThis /*saveLoadThis*/)
+{
+    if (GetTimeBasedData(timestampType) == DateTime::MinValue())
+        MakeNextEventTimeFromTimeBasedRepeatableSettings(timeBasedSettings, timestampType, engine::TimeSpan::Zero());
+}
+
 std::shared_ptr<TimeStampData> TimeStampManager::InitializeEmpthyTimeStampData() const
 {
-    return std::make_shared<TimeStampData>(std::vector<engine::DateTime>(AllTimeStampTypesCount, engine::DateTime::MinValue()));
+    const size_t count = AllTimeStampNames.empty() ? static_cast<size_t>(AllTimeStampTypesCount) : AllTimeStampNames.size();
+    return std::make_shared<TimeStampData>(std::vector<DateTime>(count, DateTime::MinValue()));
+}
+
+void TimeStampManager::ConnectTimeShower(UI_Panel_RemainingTimeShower* shower, AllTimeStampTypes TimeStampType)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub) return;
+    if (TimeStampType == AllTimeStampTypes::LeagueTimeStamp)
+        ConnectTo(hub->leagueManager.get(), shower, AllTimeStampTypes::LeagueTimeStamp);
+    else if (IsPawnShopSlot(TimeStampType))
+        ConnectTo(hub->pawnShopmanager.get(), shower, TimeStampType);
+}
+
+void TimeStampManager::DisconnectTimeShower(AllTimeStampTypes TimeStampType)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub) return;
+    // The pawn shop keeps its countdown references.
+    if (TimeStampType == AllTimeStampTypes::LeagueTimeStamp)
+        DisconnectFrom(hub->leagueManager.get(), AllTimeStampTypes::LeagueTimeStamp);
 }

@@ -1,20 +1,65 @@
 #pragma once
-// Saved schedule stamps.
+// Reads and writes the saved schedule stamps by name, makes the next due
+// time from a repeat rule, and routes countdown labels to the manager that
+// feeds them.
 
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
+#include "engine/platform/DateTime.h"
 #include "game/core/AllTimeStampTypes.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
+#include "game/core/SaveLoadThis.h"
+#include "game/core/TimeBasedRepeatableSettings.h"
 #include "game/core/TimeStampData.h"
+
+class SaveLoadManager;
+class UI_Panel_RemainingTimeShower;
 
 class TimeStampManager : public PernamentSceneAbstractComponent {
 public:
+    engine::Ref<SaveLoadManager> saveLoadMgr;
+    // Every stamp in enumeration order (filled by the save manager); a stamp's
+    // entry is found by its position here.
     std::vector<AllTimeStampTypes> AllTimeStampNames;
 
     void AwakeInitialize() override {}
     void StartInitialize() override {}
 
-    // One unset stamp per AllTimeStampTypes value.
+    // MinValue (unset) when the record or the entry is missing.
+    engine::DateTime GetTimeBasedData(AllTimeStampTypes timeStampType) const;
+    // Writes the entry without saving; the live record.
+    std::shared_ptr<TimeStampData> SetTimeBasedData(AllTimeStampTypes timeStampType, engine::DateTime timeValue);
+    // Writes the entry and saves the slot.
+    void MakeNextEventTime(engine::DateTime nextEventTime, AllTimeStampTypes timestampType);
+    void MakeNextEventTimeFromTimeBasedRepeatableSettings(const TimeBasedRepeatableSettings& timeBaseSettings,
+                                                          AllTimeStampTypes timestampType, engine::TimeSpan offset);
+    void CreateNextTimeEvent(const TimeBasedRepeatableSettings& timeSettings, AllTimeStampTypes specificTimeStamp);
+    // For a time-based auction controller: its rule, and then it is switched off.
+    template <typename TimeBasedAuctionController>
+        requires requires(TimeBasedAuctionController& c) {
+            c.TimedAuctionSettings;
+            c.Enabled = false;
+        }
+    void CreateNextTimeEvent(TimeBasedAuctionController& timeBaseController, AllTimeStampTypes specificTimeStamp)
+    {
+        CreateNextTimeEvent(timeBaseController.TimedAuctionSettings, specificTimeStamp);
+        timeBaseController.Enabled = false;
+    }
+    // Makes the stamp from the rule only while it is unset.
+    void LoadLastTimestamp(const TimeBasedRepeatableSettings& timeBasedSettings, AllTimeStampTypes timestampType,
+                           SaveLoadThis saveLoadThis);
+
+    // One unset stamp per name; the save manager's first-run record.
     std::shared_ptr<TimeStampData> InitializeEmpthyTimeStampData() const;
+
+    // The league's countdown and the pawn shop's slot countdowns go to their
+    // managers; every other stamp has nobody to feed it.
+    void ConnectTimeShower(UI_Panel_RemainingTimeShower* shower, AllTimeStampTypes TimeStampType);
+    void DisconnectTimeShower(AllTimeStampTypes TimeStampType);
+
+private:
+    SaveLoadManager* Saves() const;
+    int IndexOf(AllTimeStampTypes type) const;
 };

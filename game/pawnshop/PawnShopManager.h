@@ -12,4 +12,7 @@ public:
     void ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore) override;
 
     std::vector<DataController*> ConnectedControllers;
+
+    // Asked after every level-up sequence.
+    virtual void TryEnablePawning() {}
 };

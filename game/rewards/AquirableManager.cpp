@@ -1,6 +1,13 @@
 #include "game/rewards/AquirableManager.h"
 
 #include "engine/core/GameObject.h"
+#include "game/auction/PowerUpShowerApprisal.h"
+#include "game/auction/PowerUpShowerKickout.h"
+#include "game/auction/PowerUpShowerXray.h"
+#include "game/core/DiamondsManager.h"
+#include "game/core/EnergyManager.h"
+#include "game/core/MoneyManager.h"
+#include "game/core/PernamentScene.h"
 
 AquirableManager* AquirableManager::instance = nullptr;
 
@@ -16,4 +23,21 @@ void AquirableManager::AwakeInitialize()
 void AquirableManager::OnDestroy()
 {
     if (instance == this) instance = nullptr;
+}
+
+void AquirableManager::GettingReward(GameAquirableTypes what, int HowMuch)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub) return;
+    DataManagerAbstract* counter = nullptr;
+    switch (what) {
+    case GameAquirableTypes::Money: counter = hub->moneyManager.get(); break;
+    case GameAquirableTypes::Gems: counter = hub->diamondsManager.get(); break;
+    case GameAquirableTypes::Energy: counter = hub->energyManager.get(); break;
+    case GameAquirableTypes::PowerupApprisal: counter = hub->ApprisalShowerManager.get(); break;
+    case GameAquirableTypes::PowerupXray: counter = hub->XrayShowerManager.get(); break;
+    case GameAquirableTypes::PowerupKickout: counter = hub->KickoutShowerManager.get(); break;
+    default: return;
+    }
+    if (counter) counter->AddValue(HowMuch, true, false, 0);
 }

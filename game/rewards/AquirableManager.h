@@ -2,6 +2,7 @@
 // Prices, rewards and their buttons.
 
 #include "game/core/PernamentSceneAbstractComponent.h"
+#include "game/core/localisation/TextKeysRewards.h"
 
 class AquirableManager : public PernamentSceneAbstractComponent {
 public:
@@ -11,4 +12,6 @@ public:
     static AquirableManager* instance;
     void OnDestroy() override;
     void RecalculateCurrentButtonAvailablility() {}
+    // Pays into the counter of `what` (no clamp, animated display); NONE pays nothing.
+    void GettingReward(GameAquirableTypes what, int HowMuch);
 };

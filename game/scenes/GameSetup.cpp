@@ -3,14 +3,14 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/PlayerPrefs.h"
-#include "game/scenes/PersistentHubBuilder.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/GarageSceneBuilder.h"
 
 void RegisterGameScenes()
 {
-    auto& sm = engine::SceneManager::Get();
-    sm.Register("_00_MainMenu", [](engine::Scene& s) { BuildPersistentHub(s); });
-    for (const char* name : {"_01_City_Main", "_03_Garage", "_04_DumpsterDiving", "_05_PawnShop", "_06_ObjectPreview"})
-        sm.Register(name, [](engine::Scene&) {});
+    RegisterSceneBuilders();
+    // The auction scene with its garages, built from the garage's design data.
+    engine::SceneManager::Get().Register("_03_Garage", BuildGarageAuctionScene);
 }
 
 void SetupGame(engine::Engine& /*engine*/, const GameSetupOptions& options)

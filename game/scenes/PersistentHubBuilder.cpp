@@ -1,7 +1,9 @@
 #include "game/scenes/PersistentHubBuilder.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/data/DataRegistry.h"
 #include "game/auction/PowerUpShowerApprisal.h"
 #include "game/auction/PowerUpShowerKickout.h"
 #include "game/auction/PowerUpShowerXray.h"
@@ -16,6 +18,8 @@
 #include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TimeStampManager.h"
+#include "game/counters/CountersDesignData.h"
+#include "game/core/audio/AudioDesignData.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationManager.h"
@@ -44,6 +48,27 @@ T* Add(GameObject* hub, const char* name)
     GameObject* go = GameObject::Create(name, hub->transform());
     return go->AddComponent<T>();
 }
+
+// Effects, tracks and their tuning from data/Sounds.json and data/Music.json;
+// a fault there is reported and leaves the game quiet, never stops it.
+void WireAudio(SoundManager& sounds, MusicManager& music)
+{
+    engine::DataRegistry data;
+    LoadAudioDesignData(data);
+    if (!data.Finish()) engine::Log::Error(data.ErrorReport());
+    if (const auto* s = data.Find<SoundManagerData>("Sounds")) s->ApplyTo(sounds);
+    if (const auto* m = data.Find<MusicManagerData>("Music")) m->ApplyTo(music);
+}
+
+// Maxima, energy regeneration and level thresholds from data/counters/Counters.json;
+// a fault there is reported and the managers keep their defaults.
+void WireCounters(PernamentScene& hub)
+{
+    engine::DataRegistry data;
+    LoadCountersDesignData(data);
+    if (!data.Finish()) engine::Log::Error(data.ErrorReport());
+    if (const auto* c = data.Find<CountersDesignData>("Counters")) c->ApplyTo(hub);
+}
 } // namespace
 
 GameObject* BuildPersistentHub(engine::Scene& scene)
@@ -56,6 +81,7 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     auto* stamps = Add<TimeStampManager>(root, "TimeStampManager");
     auto* league = Add<LeagueManager>(root, "LeagueManager");
     save->timeStampManager = stamps;
+    stamps->saveLoadMgr = save;
     save->leagueManager = league;
     save->FirstRunData = firstRun;
 
@@ -77,16 +103,21 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->tutorialManager = Add<TutorialManager>(root, "TutorialManager");
     hub->SoundManager = Add<SoundManager>(root, "SoundManager");
     hub->MusicManager = Add<MusicManager>(root, "MusicManager");
+    WireAudio(*hub->SoundManager, *hub->MusicManager);
     hub->aguirableManager = Add<AquirableManager>(root, "AquirableManager");
-    hub->localizationManager = Add<LocalizationManager>(root, "LocalizationManager");
+    auto* localization = Add<LocalizationManager>(root, "LocalizationManager");
+    localization->gameLanguages = LoadGameLanguages();
+    hub->localizationManager = localization;
     hub->ApprisalShowerManager = Add<PowerUpShowerApprisal>(root, "PowerUpShowerApprisal");
     hub->XrayShowerManager = Add<PowerUpShowerXray>(root, "PowerUpShowerXray");
     hub->KickoutShowerManager = Add<PowerUpShowerKickout>(root, "PowerUpShowerKickout");
     hub->itemDistributMgr = Add<ItemsDistributionManager>(root, "ItemsDistributionManager");
+    hub->itemDistributMgr->UseGameData();
     hub->levelUpManager = Add<LevelUpManager>(root, "LevelUpManager");
     hub->settingsManager = Add<PlayerSettingsManager>(root, "PlayerSettingsManager");
     hub->quitGameController = Add<QuitGameController>(root, "QuitGameController");
     hub->itemManager = Add<ItemManager>(root, "ItemManager");
     hub->RareSpecialManager = Add<ShowRareAndSpecialItemsManager>(root, "ShowRareAndSpecialItemsManager");
+    WireCounters(*hub);
     return root;
 }

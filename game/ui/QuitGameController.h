@@ -1,8 +1,3 @@
 #pragma once
-// The back key, the quit panel and saving on quit.
-
-#include "engine/core/Component.h"
-
-class QuitGameController : public engine::Component {
-public:
-};
+// The controller lives with the quit panel in game/menu.
+#include "game/menu/QuitGameController.h"

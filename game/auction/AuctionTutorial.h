@@ -1,0 +1,29 @@
+#pragma once
+// What the garage visit asks of the tutorial: whether a global milestone can
+// still run, and the steps it waits on. Without a tutorial nothing runs.
+// A milestone is recorded only when its visit is over, so the visit asks
+// "can it run" once where it waits on a step: waiting "while it can run"
+// would never end.
+
+#include "engine/core/Routine.h"
+#include "game/tutorial/TutorialProgressData.h"
+
+enum class AuctionTutorialStep : int {
+    BiddingIntroduction,
+    ApprisalIntroduction,
+    XrayIntroduction,
+    KickOutIntroduction,
+    KickOutIntroductionPart2,
+    BiddingDontLooseThisOne,
+    WinningFirstBid,
+};
+
+class AuctionTutorial {
+public:
+    virtual ~AuctionTutorial() = default;
+    virtual bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone) const = 0;
+    virtual engine::Routine RunIfAvailable(AuctionTutorialStep step) = 0;
+
+    // Set by the player's first bid on unit 1 of the power-up lesson.
+    bool Level2KickoutIAlreadyBidded = false;
+};

@@ -1,0 +1,345 @@
+#include "game/auction/BiddingManager.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/serial/PlatformRandom.h"
+#include "game/auction/GamePlayManager.h"
+#include "game/core/MoneyManager.h"
+#include "game/core/PernamentScene.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/core/TextFormat.h"
+#include "game/core/audio/MusicManager.h"
+#include "game/core/audio/SoundManager.h"
+#include "game/storage/StorageManagerGarage.h"
+
+using engine::NextFrame;
+using engine::Routine;
+using engine::Seconds;
+
+namespace {
+
+void Play(SoundFxTypes type, float pitch)
+{
+    if (SoundManager::instance) SoundManager::instance->PlayAudio(type, pitch);
+}
+
+void PlayMusic(MusicTypes type, bool fresh, float volume)
+{
+    if (MusicManager::instance) MusicManager::instance->PlayMusic(type, fresh, volume);
+}
+
+std::string Line(const std::shared_ptr<PhrasesSO>& phrases, int amount)
+{
+    const std::string phrase = phrases ? phrases->GiveMeRandomPhrase() : std::string();
+    return FormatText(phrase, {std::to_string(amount)});
+}
+
+MoneyManager* Money()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    return hub ? hub->moneyManager.get() : nullptr;
+}
+
+const PlayerSavedData* SavedPlayer()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub || !hub->saveLoadMgr) return nullptr;
+    return hub->saveLoadMgr->LastSavedData.PlayerSavedData.get();
+}
+
+int CurrentUnitPrice()
+{
+    StorageManagerGarage* storage = StorageManagerGarage::instance;
+    return storage && storage->CurrentStorage ? storage->CurrentStorage->Price : 0;
+}
+
+int CurrentUnitIndex()
+{
+    return GamePlayManager::instance ? GamePlayManager::instance->CurrentStorageIndexForTutorial : 0;
+}
+
+bool CanRun(TutorialProgressGlobal milestone) { return GamePlayManager::CanIRunGlobalTutorial(milestone); }
+
+} // namespace
+
+// ---- offers ----
+
+int BiddingManager::CalculateNewOffer(int c)
+{
+    if (c == 0) return 0;
+    if (c < 500) return c + 25;
+    if (c < 1000) return c + 50;
+    if (c <= 2499) return c + 100;
+    if (c <= 4999) return c + 250;
+    if (c <= 9999) return c + 500;
+    return c > INT32_MAX - 1000 ? INT32_MAX : c + 1000;  // saturates at the top
+}
+
+int BiddingManager::RoundToNearest(int StorageStartingPrice, int Nearest)
+{
+    const float steps = std::nearbyint(static_cast<float>(StorageStartingPrice) / static_cast<float>(Nearest));
+    return static_cast<int>(steps) * Nearest;
+}
+
+int BiddingManager::RoundMyNumber(int StorageStartingPrice) const
+{
+    // The multiple follows the current offer's step, which is 25 at the opening.
+    const int step = currentOffer == 0 ? SmallestStep : CalculateNewOffer(currentOffer) - currentOffer;
+    return RoundToNearest(StorageStartingPrice, step);
+}
+
+int BiddingManager::GetStartingPrice(int StoragePrice)
+{
+    const float f = engine::PlatformRandom::Default().Range(0.25f, 0.5f);
+    const int s = static_cast<int>(f * static_cast<float>(StoragePrice));
+    return std::max(RoundToNearest(s, SmallestStep), SmallestStep);
+}
+
+// ---- the whole auction ----
+
+UI_BiddingPanel* BiddingManager::Buttons() const { return Bidding ? Bidding->BiddingUI.get() : nullptr; }
+
+UI_BubbleText* BiddingManager::Auctioneer() const
+{
+    return Bidding ? Bidding->AuctioneermyTextBubble.get() : nullptr;
+}
+
+bool BiddingManager::IsPlayer(const Player* p) const
+{
+    return p && playerManager && p == playerManager->ReturnMyself();
+}
+
+void BiddingManager::ResetBidding()
+{
+    if (playerManager) {
+        Player::UnselectAll(playerManager->AllPersons);
+        Player::ClearOffers(playerManager->AllPersons);
+        Player::MakeActive(playerManager->AllPersons);
+        playerManager->CalculateBiddingLimits();
+    }
+    CurrentPersonWithLastOffer = nullptr;
+    biddingOpen_ = false;
+    SkipBidding = false;
+    StorageSold = false;
+    currentOffer = 0;
+    if (UI_BiddingPanel* buttons = Buttons()) {
+        buttons->EnableBidButtonInteractbility(false);
+        buttons->ButtonBidPressed([this] { YouPlaceOffer(); });
+        buttons->EnablePassButtonInteractbility(false);
+        buttons->ButtonPassPressed([this] { PassBidding(); });
+    }
+}
+
+Routine BiddingManager::WholeBiddingRoutine()
+{
+    ResetBidding();
+    engine::Ref<UI_Bidding> screen = Bidding;
+    if (screen) screen->gameObject()->SetActive(true);
+    PlayMusic(MusicTypes::GarageBidding, true, 0.5f);
+    if (screen) co_await screen->AnimIn();
+    co_await PlayersBidding();
+    PlayMusic(MusicTypes::GarageIdle, false, 1.0f);
+    if (screen) co_await screen->AnimOut();
+}
+
+Routine BiddingManager::RunTutorial()
+{
+    AuctionTutorial* tutorial = GamePlayManager::Tutorial();
+    if (!tutorial) co_return;
+    if (CanRun(TutorialProgressGlobal::BiddingIntroduction)) {
+        co_await tutorial->RunIfAvailable(AuctionTutorialStep::BiddingIntroduction);
+    } else if (CanRun(TutorialProgressGlobal::PowerUpsIntroduction)) {
+        const int unit = CurrentUnitIndex();
+        if (unit == 0) co_await tutorial->RunIfAvailable(AuctionTutorialStep::ApprisalIntroduction);
+        if (unit == 1) co_await tutorial->RunIfAvailable(AuctionTutorialStep::XrayIntroduction);
+    }
+}
+
+Routine BiddingManager::PlayersBidding()
+{
+    co_await RunTutorial();
+
+    currentOffer = GetStartingPrice(CurrentUnitPrice());
+    Play(SoundFxTypes::Actioneer_LetsStartBidding, 1.0f);
+    engine::Ref<UI_BubbleText> auctioneer = Auctioneer();
+    if (auctioneer) {
+        std::string opening = Line(AuctioneerStartBiddingPhrases, currentOffer);
+        co_await auctioneer->CustomTalkRoutine(opening, 1.0f);
+    }
+
+    if (UI_BiddingPanel* buttons = Buttons()) {
+        buttons->EnableBidButtonInteractbility(true);
+        buttons->EnablePassButtonInteractbility(true);
+    }
+    biddingOpen_ = true;
+    co_await Seconds(engine::PlatformRandom::Default().Range(0.1f, 0.5f));
+    TryToMakeOffer(currentOffer, CurrentPersonWithLastOffer, SkipBidding);
+
+    while (!StorageSold) co_await NextFrame();
+    if (UI_BiddingPanel* buttons = Buttons()) {
+        buttons->EnableBidButtonInteractbility(false);
+        buttons->EnablePassButtonInteractbility(false);
+    }
+    co_await NextFrame();
+}
+
+void BiddingManager::TryToMakeOffer(int currentoffer, Player* LastPersonWithOffer, bool Skip)
+{
+    if (!playerManager) return;
+    std::vector<Player*> interested = playerManager->GetInterestedPersons(currentoffer, LastPersonWithOffer);
+    // The player bids only by his own button; picking him here would bid for him
+    // (and at offer 0 restart the countdown at 0 for ever).
+    std::erase_if(interested, [this](const Player* p) { return IsPlayer(p); });
+    if (interested.empty()) return;
+    const int pick = engine::PlatformRandom::Default().Range(0, static_cast<int>(interested.size()));
+    someOnePlacedOffer(interested[static_cast<size_t>(pick)], CalculateNewOffer(currentoffer), Skip);
+}
+
+void BiddingManager::someOnePlacedOffer(Player* PersonOffer, int NewOffer, bool Skip)
+{
+    CurrentPersonWithLastOffer = PersonOffer;
+    currentOffer = NewOffer;
+    if (playerManager) PersonOffer->SelectPerson(playerManager->AllPersons);
+    PersonOffer->CurrentOffer = NewOffer;
+
+    if (!IsPlayer(PersonOffer) && PersonOffer->characterData) {
+        const CharacterSO& who = *PersonOffer->characterData;
+        Play(who.gender == CharacterGender::Female ? SoundFxTypes::OpponentWoman_Bidding
+                                                   : SoundFxTypes::OpponentMen_Bidding,
+             who.voicePitch);
+    }
+    if (PersonOffer->UiPerson && PersonOffer->UiPerson->myTextBubble)
+        PersonOffer->UiPerson->myTextBubble->CustomTalk(Line(OpponentsBiddingPhrases, NewOffer), 1.0f, 0.5f);
+
+    StopRoutine(AuctionRoutine);
+    AuctionRoutine = StartRoutine(AuctionBiddingRoutine(Skip));
+}
+
+Routine BiddingManager::AuctionBiddingRoutine(bool Skip)
+{
+    AuctionTutorial* tutorial = GamePlayManager::Tutorial();
+    Player* first = playerManager && !playerManager->AllPersons.empty() ? &playerManager->AllPersons[0] : nullptr;
+    if (tutorial && CanRun(TutorialProgressGlobal::PowerUpsIntroduction) && CurrentUnitIndex() == 1 &&
+        CurrentPersonWithLastOffer == first && tutorial->Level2KickoutIAlreadyBidded) {
+        co_await Seconds(1.0f);
+        engine::Time::setTimeScale(0);
+        co_await tutorial->RunIfAvailable(AuctionTutorialStep::KickOutIntroduction);
+        engine::Time::setTimeScale(1);
+        engine::Ref<UI_BiddingPanel> buttons = Buttons();
+        if (buttons) co_await buttons->ShowKickOutButton();
+        co_await tutorial->RunIfAvailable(AuctionTutorialStep::KickOutIntroductionPart2);
+        co_await Seconds(1.0f);
+        co_await Seconds(0.5f);
+    } else {
+        co_await Seconds(0.5f);
+    }
+
+    if (!IsPlayer(CurrentPersonWithLastOffer))
+        if (UI_BiddingPanel* buttons = Buttons()) buttons->EnableBidButtonInteractbility(true);
+    co_await Seconds(Skip ? 0.0f : engine::PlatformRandom::Default().Range(2.0f, 2.5f));
+
+    if (!Skip) {
+        Play(SoundFxTypes::Actioneer_DoIHear, 1.0f);
+        if (UI_BubbleText* auctioneer = Auctioneer())
+            auctioneer->CustomTalk(Line(AuctioneerBiddingPhrases, CalculateNewOffer(currentOffer)), 1.5f, 0);
+        co_await Seconds(engine::PlatformRandom::Default().Range(2.0f, 3.0f));
+    }
+
+    TryToMakeOffer(currentOffer, CurrentPersonWithLastOffer, Skip);  // a bid here replaces this countdown
+    co_await Seconds(Skip ? 0.0f : 1.0f);
+
+    if (!Skip) {
+        Play(SoundFxTypes::Actioneer_GoingOnce, 1.0f);
+        if (UI_BubbleText* auctioneer = Auctioneer())
+            auctioneer->CustomTalk(Line(AuctioneerGoingOnce, currentOffer), 2.0f, 0);
+        co_await Seconds(2.0f);
+        Play(SoundFxTypes::Actioneer_GoingTwice, 1.0f);
+        if (UI_BubbleText* auctioneer = Auctioneer())
+            auctioneer->CustomTalk(Line(AuctioneerGoingTwice, currentOffer), 2.0f, 0);
+        co_await Seconds(2.0f);
+    }
+
+    // The lessons never let an opponent win: the player's bid replaces this countdown.
+    while (tutorial && !IsPlayer(CurrentPersonWithLastOffer) &&
+           (CanRun(TutorialProgressGlobal::BiddingIntroduction) || CanRun(TutorialProgressGlobal::PowerUpsIntroduction))) {
+        co_await tutorial->RunIfAvailable(AuctionTutorialStep::BiddingDontLooseThisOne);
+        co_await Seconds(10.0f);
+    }
+
+    if (CurrentPersonWithLastOffer) {
+        Play(SoundFxTypes::Actioneer_Sold, 1.0f);
+        if (UI_BubbleText* auctioneer = Auctioneer())
+            auctioneer->CustomTalk(Line(AuctioneerItsYours, currentOffer), 2.0f, 0);
+        co_await Seconds(Skip ? 0.0f : 1.0f);
+    }
+    Sell();
+}
+
+void BiddingManager::Sell()
+{
+    StorageSold = true;
+    biddingOpen_ = false;
+    Player* buyer = CurrentPersonWithLastOffer;
+    StorageManagerGarage* storage = StorageManagerGarage::instance;
+    std::shared_ptr<StorageUnit> unit = storage ? storage->CurrentStorage : nullptr;
+    if (!buyer || !unit) {
+        engine::Log::Info("Nobody bid on the unit: it stays unsold");
+        return;
+    }
+    const int price = buyer->CurrentOffer;
+    if (IsPlayer(buyer)) {
+        // Power-ups may have been bought since the bid: check the money once more.
+        const PlayerSavedData* saved = SavedPlayer();
+        MoneyManager* money = Money();
+        if (!saved || !money || saved->MoneyCount < price) {
+            engine::Log::Info(engine::Log::Str("The player cannot pay ", price, " any more: the unit stays unsold"));
+            if (money) money->AddValue(0, true, false, 0);
+            Play(SoundFxTypes::NotEnough, 1.0f);
+            return;
+        }
+        money->AddValue(-price, true, false, 0);
+    }
+    unit->BoughtPrice = price;
+    buyer->BoughtStorageUnits.push_back(unit);
+}
+
+// ---- the player's buttons ----
+
+// A tap that reaches a button outside the bidding of a unit (between units,
+// after the sale) would bid on or sell a unit twice: it does nothing.
+void BiddingManager::YouPlaceOffer()
+{
+    if (!biddingOpen_) return;
+    const int n = CalculateNewOffer(currentOffer);
+    const PlayerSavedData* saved = SavedPlayer();
+    MoneyManager* money = Money();
+    if (!saved || saved->MoneyCount < n) {
+        if (money) money->AddValue(0, true, false, 0);
+        Play(SoundFxTypes::NotEnough, 1.0f);
+        return;
+    }
+    Player* me = playerManager ? playerManager->ReturnMyself() : nullptr;
+    if (!me) return;
+    someOnePlacedOffer(me, n, SkipBidding);
+    if (UI_BiddingPanel* buttons = Buttons()) buttons->EnableBidButtonInteractbility(false);
+    Play(saved->playerGender == CharacterGender::Female ? SoundFxTypes::WomenMe_bidding : SoundFxTypes::MenMe_bidding,
+         1.0f);
+    AuctionTutorial* tutorial = GamePlayManager::Tutorial();
+    if (tutorial && CanRun(TutorialProgressGlobal::PowerUpsIntroduction) && CurrentUnitIndex() == 1)
+        tutorial->Level2KickoutIAlreadyBidded = true;
+}
+
+void BiddingManager::PassBidding()
+{
+    if (!biddingOpen_ || SkipBidding) return;
+    SkipBidding = true;
+    UI_BiddingPanel* buttons = Buttons();
+    if (buttons) buttons->EnablePassButtonInteractbility(false);
+    StopRoutine(AuctionRoutine);
+    AuctionRoutine = StartRoutine(AuctionBiddingRoutine(true));
+    if (buttons) buttons->StartRoutine(buttons->AnimOutPlay());
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The garage scene's manager of one visit: the opponents, then each unit in
+// turn generated in its own garage, shown and auctioned, then the units the
+// player won opened for collection, the result and the findings. The city
+// connector calls InitializeMapLevel and waits on GamePlayRoutine.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "game/auction/AuctionTutorial.h"
+#include "game/auction/BiddingManager.h"
+#include "game/auction/GarageVisitStages.h"
+#include "game/auction/PlayerManager.h"
+#include "game/city/CitiesSO.h"
+#include "game/city/CitySavedData.h"
+#include "game/city/StorageLevelSO.h"
+#include "game/storage/SeparatedStorageObjects.h"
+#include "game/storage/StorageManagerGarage.h"
+
+class GamePlayManager : public engine::Component {
+public:
+    static GamePlayManager* instance;
+
+    engine::Ref<engine::GameObject> CameraGroupParent;  // the camera rig frames this object
+    engine::Ref<::StorageManagerGarage> StorageManagerGarage;
+    engine::Ref<BiddingManager> BiddingMgr;
+    engine::Ref<UI_Bidding> Bidding;  // the bidding screen object
+    engine::Ref<PlayerManager> playerManager;
+    std::shared_ptr<GarageVisitGarages> Garages;
+    std::shared_ptr<GarageVisitScreens> Screens = std::make_shared<GarageVisitScreens>();
+    std::shared_ptr<AuctionTutorial> tutorial;  // none: no lesson runs
+
+    std::vector<const StorageObjectSO*> AllBoughtItems;
+    int CurrentStorageIndexForTutorial = 0;
+    int CurrentGarage = 0;  // index into Garages
+    int StorageCount = 0;
+    LevelSaveableData levelSaveableData;
+    const CitiesSO* CurrentCity = nullptr;
+    const StorageLevelSO* CurrentLevel = nullptr;
+    std::shared_ptr<SeparatedStorageObjects> CurrentLevelStorageObjects;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The city's opponents, from the city record or, while it names none, the
+    // character data of its index.
+    void InitializeMapLevel(const CitiesSO* _CurrentCity, const StorageLevelSO* level, LevelSaveableData LevelData);
+    // A special auction: its unit count, its own collection groups and
+    // special items, its settings; no goal, a throw-away level record.
+    void InitializeSpecialLevel(const CitiesSO* _CurrentCity, int storageUnitsCount,
+                                std::vector<const StorageObjectGroupSO*> collectionObjects,
+                                const StorageObjectGroupSO* specialStorageObjects, StorageSettings CollectionSettings,
+                                StorageSettings SpecialSettings);
+    void InitializeRest(StorageSettings CollectionSettings, StorageSettings SpecialSettings);
+    engine::Routine GamePlay(std::vector<const CharacterSO*> characters, int StorageUnitsCount);
+    // The visit routine built by InitializeRest, handed over once (the connector waits on it).
+    engine::Routine TakeGamePlayRoutine() { return std::move(GamePlayRoutine); }
+
+    // The garage of a unit of this visit; -1 for a unit it did not generate.
+    int GarageOf(const StorageUnit* unit) const;
+
+    static AuctionTutorial* Tutorial();
+    static bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone);
+
+private:
+    engine::Routine GamePlayRoutine;
+    std::map<const StorageUnit*, int> unitGarages_;
+    std::vector<const CharacterSO*> characters_;
+
+    std::vector<const CharacterSO*> CharactersOf(const CitiesSO* city) const;
+    engine::Routine MoveCamera(int garage, float seconds);
+};

@@ -1,0 +1,53 @@
+#pragma once
+// What a garage visit waits on besides the auction: the garages it fills
+// and opens, and the screens that come before, between and after the
+// auctions. The screens' default shows nothing and goes on, so a visit runs
+// whole before (and without) them.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "game/auction/CharacterSO.h"
+#include "game/storage/StorageObjectSO.h"
+#include "game/storage/StorageUnit.h"
+
+class PlayerManager;
+
+// The row of garages of one visit, by index; garage 0 is the scene's own.
+class GarageVisitGarages {
+public:
+    virtual ~GarageVisitGarages() = default;
+    virtual int GarageCount() const = 0;
+    // A new garage next to the last one; returns its index.
+    virtual int GenerateNextGarage() = 0;
+    virtual engine::Vector3 CameraGroupCenter(int garage) const = 0;
+    // Fills the garage with unit `index`; it becomes StorageManagerGarage's CurrentStorage.
+    virtual engine::Routine GenerateStorage(int garage, int index) = 0;
+    virtual engine::Routine OpenGarage(int garage) = 0;
+    virtual engine::Routine CloseGarage(int garage) = 0;
+};
+
+class GarageVisitScreens {
+public:
+    using ItemList = std::vector<const StorageObjectSO*>;
+    using UnitList = std::vector<std::shared_ptr<StorageUnit>>;
+
+    virtual ~GarageVisitScreens() = default;
+    virtual engine::Routine OpponentsIntroduction(std::vector<const CharacterSO*> characters);
+    virtual engine::Routine FreePowerUpOffer();
+    virtual engine::Routine GeneralUIRun();
+    virtual engine::Routine UpdateStorageIndexUI(int current, int count);
+    virtual void ResetItemStage() {}
+    virtual void MakePowerUpsAvailable() {}
+    virtual engine::Routine Prebidding();
+    virtual engine::Routine XrayEnd();
+    virtual engine::Routine CollectItems(std::shared_ptr<StorageUnit> unit);
+    virtual engine::Routine RunAllPanels();
+    virtual engine::Routine ResultScreen(PlayerManager* players);
+    // Every item of the units, highest price first.
+    virtual ItemList GetAllItems(const UnitList& units);
+    virtual engine::Routine ShowFindingsPanel(ItemList items);
+    virtual engine::Routine ShowRareOrSpecialFoundItems(ItemList items);
+};

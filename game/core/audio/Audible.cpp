@@ -1,0 +1,42 @@
+#include "game/core/audio/Audible.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/data/DataReader.h"
+#include "engine/serial/PlatformRandom.h"
+
+engine::AudioClipPtr Audible::ReturnRandomFromList() const
+{
+    if (myAudios.empty()) return nullptr;
+    const int index = engine::PlatformRandom::Default().Range(0, static_cast<int>(myAudios.size()));
+    return myAudios[static_cast<size_t>(index)];
+}
+
+namespace {
+// Several effects share a file; each file is decoded once while anything holds it.
+engine::AudioClipPtr LoadShared(const std::string& path)
+{
+    static std::map<std::string, std::weak_ptr<engine::AudioClip>> cache;
+    if (auto live = cache[path].lock()) return live;
+    engine::AudioClipPtr clip = engine::AudioClip::Load(path);
+    if (clip) cache[path] = clip;
+    return clip;
+}
+} // namespace
+
+void Audible::ReadInto(engine::DataReader& r, Audible& into)
+{
+    into.EnumName = r.OptionalString("EnumName", "");
+    std::vector<std::string> paths =
+        r.List<std::string>("myAudios", [](engine::DataReader& e) { return e.AsString(false); });
+    into.myAudios.clear();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (paths[i].empty()) continue;  // already reported by the read
+        engine::AudioClipPtr clip = LoadShared(paths[i]);
+        if (!clip)
+            r.Error("myAudios[" + std::to_string(i) + "]", "clip \"" + paths[i] + "\" could not be loaded");
+        else
+            into.myAudios.push_back(std::move(clip));
+    }
+}

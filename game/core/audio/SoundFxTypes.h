@@ -1,0 +1,83 @@
+#pragma once
+// The sound effects the game names. Design data refers to them by these
+// names (or numbers), so both are fixed.
+
+#include <array>
+#include <string_view>
+
+enum class SoundFxTypes : int {
+    ButtonClick = 0,
+    OpenClosePanel = 1,
+    EngineStart = 2,
+    EngineVroom = 3,
+    BubbleSound = 4,
+    UnlockItem = 5,
+    CompleteLevel = 6,
+    IncreaseLevelUp = 7,
+    IncreseEnergy = 8,
+    IncreasyGems = 9,
+    IncreaeMoney = 10,
+    YouLevelUp = 11,
+    NotEnough = 12,
+    BuyPowerUp = 13,
+    PopSound = 14,
+    OpenGarage = 15,
+    ItemsValueSearch = 16,
+    ItemsPicking = 17,
+    Actioneer_DoIHear = 18,
+    Actioneer_GoingOnce = 19,
+    Actioneer_GoingTwice = 20,
+    Actioneer_Sold = 21,
+    Actioneer_LetsStartBidding = 22,
+    Actioneer_WeAreStartingIn5s = 23,
+    WomenMe_hmm = 24,
+    WomenMe_okFine = 25,
+    WomenMe_leaving = 26,
+    WomenMe_bidding = 27,
+    WomenMe_looksgood = 28,
+    WomenMe_worthless = 29,
+    MenMe_hmm = 30,
+    MenMe_okFine = 31,
+    MenMe_leaving = 32,
+    MenMe_bidding = 33,
+    MenMe_looksgood = 34,
+    MenMe_worthless = 35,
+    OpponentMen_Bidding = 36,
+    OpponentWoman_Bidding = 37,
+    CashRegister = 38,
+    CoinFalling = 39,
+    CoinWining = 40,
+    SliderFilling = 41,
+    WheelSpinning = 42,
+    SpinButtonPress = 43,
+    OpponentMen_Kickout = 44,
+    OpponentWomMen_Kickout = 45,
+    Kick = 46,
+    XrayVison = 47,
+    XrayInitialize = 48,
+    DumpsterOpen = 49,
+    MenMe_IWillOfferThis = 50,
+    MenMe_IdontSeeTheValue = 51,
+    WomenMe_IWillOfferThis = 52,
+    WomenMe_IdontSeeTheValue = 53,
+    SliderClick = 54,
+    NewPersonArrived = 55,
+    OpponentMen_OfferRejected = 56,
+    OpponentWomMen_OfferRejected = 57,
+};
+
+inline constexpr int SoundFxTypesCount = 58;
+
+// Indexed by value.
+inline constexpr std::array<std::string_view, SoundFxTypesCount> SoundFxTypesNames = {
+    "ButtonClick", "OpenClosePanel", "EngineStart", "EngineVroom", "BubbleSound", "UnlockItem", "CompleteLevel",
+    "IncreaseLevelUp", "IncreseEnergy", "IncreasyGems", "IncreaeMoney", "YouLevelUp", "NotEnough", "BuyPowerUp",
+    "PopSound", "OpenGarage", "ItemsValueSearch", "ItemsPicking", "Actioneer_DoIHear", "Actioneer_GoingOnce",
+    "Actioneer_GoingTwice", "Actioneer_Sold", "Actioneer_LetsStartBidding", "Actioneer_WeAreStartingIn5s",
+    "WomenMe_hmm", "WomenMe_okFine", "WomenMe_leaving", "WomenMe_bidding", "WomenMe_looksgood", "WomenMe_worthless",
+    "MenMe_hmm", "MenMe_okFine", "MenMe_leaving", "MenMe_bidding", "MenMe_looksgood", "MenMe_worthless",
+    "OpponentMen_Bidding", "OpponentWoman_Bidding", "CashRegister", "CoinFalling", "CoinWining", "SliderFilling",
+    "WheelSpinning", "SpinButtonPress", "OpponentMen_Kickout", "OpponentWomMen_Kickout", "Kick", "XrayVison",
+    "XrayInitialize", "DumpsterOpen", "MenMe_IWillOfferThis", "MenMe_IdontSeeTheValue", "WomenMe_IWillOfferThis",
+    "WomenMe_IdontSeeTheValue", "SliderClick", "NewPersonArrived", "OpponentMen_OfferRejected",
+    "OpponentWomMen_OfferRejected"};

@@ -1,0 +1,17 @@
+#pragma once
+// The energy display: the number over the maximum, green above it, and the
+// countdown to the next unit while energy regenerates.
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "game/core/DataController.h"
+
+class EnergyController : public DataController {
+public:
+    engine::Ref<engine::GameObject> TimerParent;  // may be absent
+    engine::Ref<engine::Text> TimerText;          // may be absent
+
+    DataManagersTypes ConnectTo() const override { return DataManagersTypes::energyManager; }
+    std::string GetString(int oldValue, int newValue, int MaxValue) override;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The money display.
+
+#include "game/core/DataController.h"
+
+class MoneyController : public DataController {
+public:
+    DataManagersTypes ConnectTo() const override { return DataManagersTypes::moneyManager; }
+};

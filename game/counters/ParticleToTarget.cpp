@@ -1,0 +1,104 @@
+#include "game/counters/ParticleToTarget.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/fx/UiParticleRenderer.h"
+#include "game/core/DataController.h"
+#include "game/core/DiamondsManager.h"
+#include "game/core/EnergyManager.h"
+#include "game/core/LevelUpController.h"
+#include "game/core/LevelUpManager.h"
+#include "game/core/MoneyManager.h"
+#include "game/core/PernamentScene.h"
+
+std::array<engine::Particle, ParticleToTarget::kMaxParticles> ParticleToTarget::particles;
+
+namespace {
+// The count-up of the credited counter starts once the icons have arrived.
+constexpr int kDisplayDelaySeconds = 1;
+
+engine::GameObject* FirstLive(const std::vector<engine::Ref<DataController>>& list)
+{
+    for (const auto& c : list)
+        if (c && c->gameObject()) return c->gameObject();
+    return nullptr;
+}
+} // namespace
+
+void ParticleToTarget::Initialize(ParticleSpriteType spriteType, engine::GameObject* target)
+{
+    Target = target;
+    const auto index = static_cast<size_t>(spriteType);
+    if (index < ParticleSprite.size() && ParticleSprite[index]) {
+        if (auto* renderer = GetComponent<engine::UiParticleRenderer>()) renderer->texture = ParticleSprite[index]->texture;
+    }
+    if (system) system->Play();
+}
+
+void ParticleToTarget::LateUpdate()
+{
+    engine::ParticleSystem* ps = system.get();
+    if (ps && ps->isPlaying()) {
+        started = true;
+        engine::GameObject* target = Target.get();
+        if (!target) return;
+        count = ps->GetParticles(particles.data(), kMaxParticles);
+        const engine::Vector3 goal = target->transform()->position();
+        for (int i = 0; i < count; ++i) {
+            engine::Particle& p = particles[static_cast<size_t>(i)];
+            const float t = std::clamp(AnimCurve.Evaluate(p.ageFraction()), 0.0f, 1.0f);
+            p.position = p.position + (goal - p.position) * t;
+        }
+        // Particles past the buffer keep flying on their own.
+        std::vector<engine::Particle> all(ps->particles());
+        std::copy(particles.begin(), particles.begin() + count, all.begin());
+        ps->SetParticles(all.data(), static_cast<int>(all.size()));
+        return;
+    }
+    if (started) engine::GameObject::Destroy(gameObject());
+}
+
+engine::GameObject* ParticleToTarget::TargetFor(ParticleSpriteType kind)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub) return nullptr;
+    switch (kind) {
+    case ParticleSpriteType::Diamond: return hub->diamondsManager ? FirstLive(hub->diamondsManager->ControllerList) : nullptr;
+    case ParticleSpriteType::Coin: return hub->moneyManager ? FirstLive(hub->moneyManager->ControllerList) : nullptr;
+    case ParticleSpriteType::Energy: return hub->energyManager ? FirstLive(hub->energyManager->ControllerList) : nullptr;
+    case ParticleSpriteType::LevelUp:
+        return hub->levelUpManager && hub->levelUpManager->Controller ? hub->levelUpManager->Controller->gameObject()
+                                                                      : nullptr;
+    }
+    return nullptr;
+}
+
+void ParticleToTarget::ThrowReward(ParticleSpriteType kind, engine::Vector3 from, int amount)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub) return;
+    engine::GameObject* target = TargetFor(kind);
+    if (target && hub->ParticleToTargetPrefab) {
+        engine::GameObject* burst = engine::GameObject::Instantiate(hub->ParticleToTargetPrefab);
+        if (burst) {
+            burst->transform()->SetPosition(from);
+            if (auto* particles = burst->GetComponent<ParticleToTarget>()) particles->Initialize(kind, target);
+        }
+    }
+    // Credited now, so a scene change or a quit during the flight loses nothing.
+    switch (kind) {
+    case ParticleSpriteType::Diamond:
+        if (hub->diamondsManager) hub->diamondsManager->AddValue(amount, true, false, kDisplayDelaySeconds);
+        break;
+    case ParticleSpriteType::Coin:
+        if (hub->moneyManager) hub->moneyManager->AddValue(amount, true, false, kDisplayDelaySeconds);
+        break;
+    case ParticleSpriteType::Energy:
+        if (hub->energyManager) hub->energyManager->AddValue(amount, true, false, kDisplayDelaySeconds);
+        break;
+    case ParticleSpriteType::LevelUp:
+        if (hub->levelUpManager) hub->levelUpManager->AddStoreAndShowValue(amount, false, kDisplayDelaySeconds);
+        break;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The panel of one level gained: closing it pays half the reward; the button
+// pays the full reward and then shrinks away, so a player who uses it and
+// then closes gets both.
+
+#include <memory>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/LevelUpData.h"
+#include "game/rewards/SomethingForSomethigSO.h"
+#include "game/ui/LocalizedTextmeshProInRuntime.h"
+#include "game/ui/UI_Panel_Logic_Abstact.h"
+
+class UI_Panel_LevelUp : public UI_Panel_Logic_Abstact {
+public:
+    std::shared_ptr<::LevelUpData> LevelUpData;
+    engine::Ref<engine::Text> LevelUpText;
+    engine::Ref<engine::UiImage> WhatToAquire;
+    engine::Ref<LocalizedTextmeshProInRuntime> WhatToAquireCount;
+    engine::Ref<engine::LayoutGroup> FitterLayoutGroup;
+    // The watch-ads button and its reward record (scene data).
+    engine::Ref<engine::Button> AquirableButton;
+    SomethingForSomethigSO ButtonSettings;
+    int HalvedOriginalValue = 0;
+
+    void InitializeProgressButton(std::function<void()> ButtonAction) override;
+    void Initialize(std::shared_ptr<PanelDataClass> panelData) override;
+    engine::Routine StartRoutinePanelSpecific() override;
+    engine::Routine EndRoutinePanelSpecific() override;
+    void OveriddeCloseButton() override;
+
+    // The button's transaction: the full reward, then the button goes.
+    void UseAquirableButton();
+    void AdWatchedSuccesully();
+
+private:
+    static engine::Routine WaitOneFrame();
+    static engine::Routine ScaleDownButton(engine::Ref<UI_Panel_LevelUp> self);
+    static engine::Routine SizeFitterFit(engine::Ref<UI_Panel_LevelUp> self);
+    void CloseAndPayHalf();
+
+    bool fullRewardPaid_ = false;
+    bool halfRewardQueued_ = false;
+};

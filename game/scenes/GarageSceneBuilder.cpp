@@ -1,0 +1,201 @@
+#include "game/scenes/GarageSceneBuilder.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/platform/AssetLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/animation/AnimationAnimatorPlayer.h"
+#include "game/garage/GarageDesign.h"
+#include "game/scenes/SceneScaffold.h"
+#include "game/storage/GarageController.h"
+#include "game/storage/ItemModelDescription.h"
+#include "game/storage/StorageDesignData.h"
+#include "game/storage/StorageGenerator.h"
+#include "game/storage/StorageManagerGarage.h"
+#include "game/storage/StorageObjectParent.h"
+#include "game/storage/StorageParentMover.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr const char* CloseClip = "GarageClose";
+constexpr const char* OpenClip = "GarageOpen";
+
+// The items' design data, read once for the run, and their model templates,
+// registered again whenever the loader has forgotten them.
+const StorageDesignData& ItemData()
+{
+    static const std::unique_ptr<StorageDesignData> data = [] {
+        auto d = std::make_unique<StorageDesignData>();
+        if (!d->Load()) engine::Log::Error(d->ErrorReport());
+        return d;
+    }();
+    for (const StorageObjectSO* item : data->Items())
+        if (item->AssetRef.valid() && !engine::AssetLoader::IsRegistered(item->AssetRef.path)) {
+            RegisterItemModelTemplates(*data);
+            break;
+        }
+    return *data;
+}
+
+GameObject* Block(const std::string& name, engine::Transform* parent, Vector3 position, Vector3 size, Color colour)
+{
+    static const std::shared_ptr<engine::Mesh> unit = engine::Mesh::Box(Vector3::one());
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(position);
+    go->transform()->SetLocalScale(size);
+    go->AddComponent<engine::MeshFilter>(unit);
+    go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>(name, colour));
+    return go;
+}
+
+// The door rolls up into the header: its height shrinks towards the top.
+engine::AnimationClipPtr DoorClip(const char* name, float seconds, float closedHeight, float openHeight, bool opening)
+{
+    auto clip = std::make_shared<engine::AnimationClip>(name);
+    const float from = opening ? closedHeight : openHeight, to = opening ? openHeight : closedHeight;
+    const float top = closedHeight;  // the opening's top edge, where the roll sits
+    clip->SetCurve("Door", "localScale.y", engine::AnimationCurve::EaseInOut(0, from, seconds, to));
+    clip->SetCurve("Door", "localPosition.y", engine::AnimationCurve::EaseInOut(0, top - from * 0.5f, seconds, top - to * 0.5f));
+    clip->SetLength(seconds);
+    return clip;
+}
+
+void BuildGarage(GameObject& root, const GarageDesign& g)
+{
+    auto* garage = root.AddComponent<GarageController>();
+    engine::Transform* r = root.transform();
+    const Vector3 s = g.size;
+    const float t = g.wallThickness;
+    const float opening = s.y - g.headerHeight;
+
+    GameObject* walls = GameObject::Create("WallsDoors", r);
+    engine::Transform* w = walls->transform();
+    Block("Floor", w, {0, -0.05f, s.z * 0.5f}, {s.x, 0.1f, s.z}, g.floorColour);
+    Block("BackWall", w, {0, s.y * 0.5f, s.z + t * 0.5f}, {s.x + 2 * t, s.y, t}, g.wallColour);
+    Block("LeftWall", w, {-(s.x + t) * 0.5f, s.y * 0.5f, s.z * 0.5f}, {t, s.y, s.z}, g.wallColour);
+    Block("RightWall", w, {(s.x + t) * 0.5f, s.y * 0.5f, s.z * 0.5f}, {t, s.y, s.z}, g.wallColour);
+    Block("Ceiling", w, {0, s.y + t * 0.5f, s.z * 0.5f}, {s.x + 2 * t, t, s.z + t}, g.wallColour);
+    Block("Header", w, {0, s.y - g.headerHeight * 0.5f, -t * 0.5f}, {s.x + 2 * t, g.headerHeight, t}, g.frameColour);
+    Block("LeftPost", w, {-(s.x + t) * 0.5f, s.y * 0.5f, -t * 0.5f}, {t + 0.02f, s.y, t}, g.frameColour);
+    Block("RightPost", w, {(s.x + t) * 0.5f, s.y * 0.5f, -t * 0.5f}, {t + 0.02f, s.y, t}, g.frameColour);
+    Block("Lamp", w, {0, s.y - 0.05f, s.z * 0.5f}, {0.8f, 0.08f, 0.3f}, g.lampColour)
+        ->GetComponent<engine::MeshRenderer>()
+        ->sharedMaterial()
+        ->lit = false;  // a lamp glows whatever the light
+
+    // The door: closed it fills the opening; its slats are children in its own unit space.
+    GameObject* door = Block("Door", w, {0, opening * 0.5f, -t * 0.5f}, {s.x, opening, 0.06f}, g.doorColour);
+    for (int i = 1; i < 8; ++i)
+        Block("Slat", door->transform(), {0, -0.5f + i / 8.0f, -0.6f}, {1.0f, 0.015f, 0.3f}, g.slatColour);
+    auto* animator = walls->AddComponent<engine::Animator>();
+    const float openHeight = opening * g.doorOpenShare;
+    animator->AddState(CloseClip, DoorClip(CloseClip, g.doorSeconds, opening, openHeight, false));
+    animator->AddState(OpenClip, DoorClip(OpenClip, g.doorSeconds, opening, openHeight, true));
+    animator->Play(CloseClip, 0, 1.0f);  // at rest the door is closed
+    auto* player = walls->AddComponent<AnimationAnimatorPlayer>();
+    player->animator = animator;
+    player->UpdateNamesList();
+
+    // Row spacing: the next garage stands half the outer box's width away.
+    GameObject* outside = GameObject::Create("GarageOutsideBBox", r);
+    auto* outsideBox = outside->AddComponent<engine::BoxCollider>(Vector3(0, s.y * 0.5f, s.z * 0.5f),
+                                                                  Vector3(g.rowStep * 2.0f, s.y, s.z));
+    outsideBox->SetEnabled(false);  // measures only; never catches a tap
+    GameObject* space = GameObject::Create("GarageSpaceBBox", r);
+    auto* spaceBox = space->AddComponent<engine::BoxCollider>(g.spaceCenter, g.spaceSize);
+    spaceBox->SetEnabled(false);
+
+    GameObject* moverObject = GameObject::Create("StorageParentMover", r);
+    auto* mover = moverObject->AddComponent<StorageParentMover>();
+    GameObject* items = GameObject::Create("StorageParent", moverObject->transform());
+    Block("BackPlane", items->transform(), {0, s.y * 0.5f, s.z - 0.02f}, {s.x - 0.02f, s.y - 0.02f, 0.02f},
+          g.backPlaneColour);
+    mover->StorageParent = items;
+    mover->unboxedObjectsSeparator = GameObject::Create("UnboxedObjectSeparator", r);
+    mover->MaxMovement = g.MaxMovement;
+
+    garage->CameraGroupCenter = GameObject::Create("CameraGroupCenter", r);
+    garage->CameraGroupCenter->transform()->SetLocalPosition({0, s.y * 0.5f, s.z * 0.5f});
+    garage->CameraPoint = GameObject::Create("CameraPoint", r);
+    garage->CameraPoint->transform()->SetLocalPosition(g.cameraPosition);
+    garage->VoxelParent = GameObject::Create("VoxelParent", r);
+    garage->StorageParentMover = mover;
+    garage->GarageOutsideBBox = outsideBox;
+    garage->GarageSpaceBBox = spaceBox;
+    garage->GarageWallsDoorsParent = walls;
+    garage->AnimatorPlayer = player;
+}
+
+} // namespace
+
+engine::Template MakeGarageTemplate(const GarageDesign& design)
+{
+    return engine::Template("Garage", [design](GameObject& root) { BuildGarage(root, design); });
+}
+
+void BuildGarageAuctionScene(engine::Scene& scene)
+{
+    const SceneScaffold scaffold = BuildSceneScaffold(scene, "Garage", engine::Color(0.53f, 0.70f, 0.86f, 1.0f));
+    BuildGarageContent(scene, scaffold.camera);
+}
+
+GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera)
+{
+    const GarageDesign design = GarageDesign::Load();
+    const StorageDesignData& items = ItemData();
+
+    GameObject* root = scene.CreateRoot("GarageScene");
+    engine::Transform* r = root->transform();
+
+    GameObject* sun = GameObject::Create("Light", r);
+    sun->transform()->SetLocalEulerAngles(design.lightRotation);
+    auto* light = sun->AddComponent<engine::Light>();
+    light->color = design.lightColour;
+    light->intensity = design.lightIntensity;
+
+    if (camera) {
+        GameObject* eye = camera->gameObject();
+        if (eye->tag().empty()) eye->SetTag("MainCamera");
+        eye->transform()->SetPosition(design.cameraPosition);
+        eye->transform()->SetEulerAngles(design.cameraRotation);
+        camera->fieldOfView = design.cameraFieldOfView;
+        camera->backgroundColor = design.skyColour;
+        camera->nearClipPlane = 0.1f;
+        camera->farClipPlane = 200.0f;
+    }
+
+    Block("Street", r, {0, -0.06f, -10.0f}, {80.0f, 0.1f, 20.0f}, design.groundColour);
+
+    GameObject* managerObject = GameObject::Create("StorageManagerGarage", r);
+    auto* manager = managerObject->AddComponent<StorageManagerGarage>();
+    auto* generator = managerObject->AddComponent<StorageGenerator>();
+    manager->myGenerator = generator;
+    manager->AllBoxes = items.AllBoxes;
+    manager->orderObjectsBy = items.orderObjectsBy;
+    generator->storageManager = manager;
+    generator->StorageObjectParentPrefab = StorageObjectParent::MakeTemplate(design.popScale, design.popSeconds);
+    generator->voxelBy = design.voxelBy;
+    generator->voxelSize = design.voxelSize;
+    generator->XAxisCount = design.XAxisCount;
+
+    GameObject* row = GameObject::Create("Garages", r);
+    GameObject* first = GameObject::Instantiate(MakeGarageTemplate(design), row->transform());
+    manager->TestingGarage = first->GetComponent<GarageController>();
+    return root;
+}

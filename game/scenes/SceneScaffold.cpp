@@ -1,0 +1,40 @@
+#include "game/scenes/SceneScaffold.h"
+
+#include "engine/core/Scene.h"
+#include "game/ui/AddCamera.h"
+#include "game/ui/UI_PanelSpawnerInitializeController.h"
+
+using engine::GameObject;
+using engine::RectTransform;
+
+namespace {
+RectTransform* FullScreen(const std::string& name, engine::Transform* parent)
+{
+    GameObject* go = GameObject::CreateWith<RectTransform>(name, parent);
+    auto* rect = static_cast<RectTransform*>(go->transform());
+    rect->Stretch();
+    return rect;
+}
+} // namespace
+
+SceneScaffold BuildSceneScaffold(engine::Scene& scene, const std::string& name, engine::Color background)
+{
+    SceneScaffold s;
+    s.root = scene.CreateRoot(name);
+
+    GameObject* cam = GameObject::Create("Main Camera", s.root->transform());
+    s.camera = cam->AddComponent<engine::Camera>();
+    s.camera->backgroundColor = background;
+    cam->AddComponent<AddCamera>()->SceneCam = s.camera;
+
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas", s.root->transform());
+    s.canvas = canvasObject->AddComponent<engine::Canvas>();
+    auto* canvasRect = static_cast<RectTransform*>(canvasObject->transform());
+    s.content = FullScreen("Content", canvasRect);
+    s.panelParent = FullScreen("PanelParent", canvasRect);
+    // Registered on creation, so a panel asked for in the scene's first frame lands here.
+    auto* spawnerParent = canvasObject->AddComponent<UI_PanelSpawnerInitializeController>();
+    spawnerParent->PanelSpawnerParent = s.panelParent;
+    spawnerParent->InitializeType = PanelSpawnerInitializeType::InitializeOnAwake;
+    return s;
+}

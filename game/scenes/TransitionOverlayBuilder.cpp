@@ -1,0 +1,29 @@
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/AddOverlay.h"
+#include "game/ui/TransitionAnim.h"
+
+void BuildTransitionOverlayScene(engine::Scene& scene)
+{
+    engine::GameObject* root = scene.CreateRoot("TransitionOverlay");
+
+    engine::GameObject* cam = engine::GameObject::Create("OverlayCamera", root->transform());
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->renderType = engine::Camera::RenderType::Overlay;
+    camera->clearFlags = engine::Camera::ClearFlags::Depth;
+    cam->AddComponent<AddOverlay>()->SceneCamera = camera;
+
+    engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas", root->transform());
+    auto* canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas->sortingOrder = 1000;  // over every scene's screens and panels
+    engine::GameObject* cover =
+        engine::GameObject::CreateWith<engine::RectTransform>("Cover", canvasObject->transform());
+    static_cast<engine::RectTransform*>(cover->transform())->Stretch();
+    auto* image = cover->AddComponent<engine::UiImage>();
+    image->color = engine::Color(0.0f, 0.0f, 0.0f, 1.0f);
+    cover->AddComponent<TransitionAnim>()->Image = image;
+}

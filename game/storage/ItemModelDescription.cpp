@@ -1,0 +1,124 @@
+#include "game/storage/ItemModelDescription.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/data/DataRegistry.h"
+#include "engine/platform/AssetLoader.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/storage/StorageDesignData.h"
+#include "game/storage/StorageObject.h"
+
+namespace {
+
+const engine::EnumNames<ItemModelPart::Shape>& ShapeNames()
+{
+    static const engine::EnumNames<ItemModelPart::Shape> names = {{"box", ItemModelPart::Shape::Box},
+                                                                  {"cylinder", ItemModelPart::Shape::Cylinder}};
+    return names;
+}
+
+// Unit shapes shared by every model; parts scale them to size.
+std::shared_ptr<engine::Mesh> UnitMesh(ItemModelPart::Shape shape)
+{
+    static const std::shared_ptr<engine::Mesh> box = engine::Mesh::Box(engine::Vector3::one());
+    static const std::shared_ptr<engine::Mesh> cylinder = engine::Mesh::Cylinder(0.5f, 1.0f, 16);
+    return shape == ItemModelPart::Shape::Box ? box : cylinder;
+}
+
+} // namespace
+
+ItemModelDescription ItemModelDescription::Read(engine::DataReader& r)
+{
+    ItemModelDescription model;
+    model.name = r.OptionalString("name", "");
+    model.parts = r.List<ItemModelPart>(
+        "parts",
+        [](engine::DataReader& p) {
+            ItemModelPart part;
+            part.shape = p.Enum("shape", ShapeNames());
+            part.size = p.Vec3("size");
+            if (part.size.x <= 0 || part.size.y <= 0 || part.size.z <= 0) p.Error("size", "every size must be positive");
+            if (p.Has("offset")) part.offset = p.Vec3("offset");
+            if (p.Has("rotation")) part.rotation = p.Vec3("rotation");
+            part.colour = p.Colour("colour");
+            return part;
+        },
+        1);
+    return model;
+}
+
+bool ItemModelDescription::Load(const std::string& file, ItemModelDescription& out,
+                                std::vector<engine::DataError>* errors, const std::filesystem::path& dataDir)
+{
+    const std::filesystem::path root = dataDir.empty() ? engine::Resources::DataDir() : dataDir;
+    engine::DataRegistry registry;
+    std::ifstream in(root / file, std::ios::binary);
+    if (!in) {
+        if (errors) errors->push_back({file, "", "file not found (" + (root / file).string() + ")"});
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    registry.LoadText<ItemModelDescription>(file, text.str(), Read);
+    registry.Finish();
+    if (errors) errors->insert(errors->end(), registry.errors().begin(), registry.errors().end());
+    const auto all = registry.All<ItemModelDescription>();
+    if (!registry.ok() || all.size() != 1) return false;
+    out = *all.front();
+    if (out.name.empty()) out.name = std::filesystem::path(file).stem().string();
+    return true;
+}
+
+engine::Template ItemModelDescription::BuildTemplate() const
+{
+    // Parts of one colour share one material, and every copy of the model shares them.
+    auto materials = std::make_shared<std::vector<std::shared_ptr<engine::Material>>>();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::shared_ptr<engine::Material> same;
+        for (size_t j = 0; j < i && !same; ++j)
+            if (parts[j].colour == parts[i].colour) same = (*materials)[j];
+        materials->push_back(same ? same : std::make_shared<engine::Material>(name, parts[i].colour));
+    }
+    const std::vector<ItemModelPart> shapes = parts;
+    return engine::Template(name, [shapes, materials, modelName = name](engine::GameObject& root) {
+        root.AddComponent<StorageObject>();
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            const ItemModelPart& part = shapes[i];
+            engine::GameObject* piece = engine::GameObject::Create(modelName + "_part" + std::to_string(i), root.transform());
+            piece->transform()->SetLocalPosition(part.offset);
+            piece->transform()->SetLocalEulerAngles(part.rotation);
+            piece->transform()->SetLocalScale(part.size);
+            piece->AddComponent<engine::MeshFilter>(UnitMesh(part.shape));
+            piece->AddComponent<engine::MeshRenderer>()->SetSharedMaterial((*materials)[i]);
+        }
+    });
+}
+
+int RegisterItemModelTemplates(const StorageDesignData& data, const std::filesystem::path& dataDir)
+{
+    std::map<std::string, bool> done;
+    int registered = 0;
+    for (const StorageObjectSO* item : data.Items()) {
+        const std::string& path = item->AssetRef.path;
+        if (path.empty() || done.count(path) || engine::AssetLoader::IsRegistered(path)) continue;
+        ItemModelDescription model;
+        std::vector<engine::DataError> errors;
+        done[path] = ItemModelDescription::Load(path + ".json", model, &errors, dataDir);
+        if (!done[path]) {
+            for (const auto& e : errors) engine::Log::Error("Item model not registered: " + e.ToString());
+            continue;
+        }
+        engine::AssetLoader::RegisterTemplate(path, model.BuildTemplate());
+        ++registered;
+    }
+    return registered;
+}

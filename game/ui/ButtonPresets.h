@@ -1,0 +1,35 @@
+#pragma once
+// Button looks, read by the price-and-reward buttons.
+
+#include <memory>
+#include <utility>
+
+#include "engine/ui/Sprite.h"
+
+enum class buttonType : int { DefaultBlue = 0, DefaultGreen = 1, DefaultYellow = 2, DefaultPurple = 3 };
+
+// What a button takes; the rewards subsystem gives it meaning.
+enum class GameTakeTypes : int { NONE = 0, Money = 1, Gems = 2, Energy = 3 };
+
+class ButtonPresets {
+public:
+    buttonType ButtonType = buttonType::DefaultBlue;
+    std::shared_ptr<const engine::Sprite> ButtonSprite;
+};
+
+class ResultButtonPresets {
+public:
+    std::shared_ptr<const engine::Sprite> IconSprite;
+    std::shared_ptr<const engine::Sprite> ButtonSprite;
+
+    ResultButtonPresets(std::shared_ptr<const engine::Sprite> iconSprite, std::shared_ptr<const engine::Sprite> buttonSprite)
+        : IconSprite(std::move(iconSprite)), ButtonSprite(std::move(buttonSprite))
+    {
+    }
+};
+
+class SpendingButtonPresets {
+public:
+    GameTakeTypes TakeType = GameTakeTypes::NONE;
+    buttonType butonType = buttonType::DefaultBlue;
+};

@@ -1,0 +1,59 @@
+#include "game/ui/UI_PanelTemplates.h"
+
+#include <utility>
+
+using engine::GameObject;
+using engine::RectTransform;
+
+namespace {
+std::vector<engine::Template>& Registry()
+{
+    static std::vector<engine::Template> templates(kGenericPanelTypeCount);
+    return templates;
+}
+
+RectTransform* Child(const std::string& name, engine::Transform* parent)
+{
+    return static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+}
+} // namespace
+
+PanelFrame BuildPanelFrame(GameObject& root, const PanelFrameLook& look)
+{
+    PanelFrame f;
+    auto* rootRect = static_cast<RectTransform*>(root.transform());
+    rootRect->Stretch();
+    f.canvasGroup = root.AddComponent<engine::CanvasGroup>();
+
+    RectTransform* bg = Child("Background", rootRect);
+    bg->Stretch();
+    f.background = bg->gameObject()->AddComponent<engine::UiImage>();
+    f.background->color = look.dim;
+
+    f.body = Child("PanelRect", rootRect);
+    f.body->SetSizeDelta(look.bodySize);
+    f.body->gameObject()->AddComponent<engine::UiImage>()->color = look.body;
+
+    if (look.withCloseButton) {
+        RectTransform* close = Child("CloseButton", f.body);
+        close->SetAnchorMin({1, 1});
+        close->SetAnchorMax({1, 1});
+        close->SetSizeDelta({120, 120});
+        close->gameObject()->AddComponent<engine::UiImage>()->color = engine::Color(0.8f, 0.2f, 0.2f, 1.0f);
+        f.closeButton = close->gameObject()->AddComponent<engine::Button>();
+    }
+
+    f.openable = root.AddComponent<AnimUIPanelOpenableBG>();
+    f.openable->myCanvasGroup = f.canvasGroup;
+    f.openable->PanelRect = f.body;
+    f.openable->ClosingButton = f.closeButton;
+    return f;
+}
+
+void RegisterPanelTemplate(GenericPanelType type, engine::Template tpl)
+{
+    const auto i = static_cast<size_t>(type);
+    if (i < Registry().size()) Registry()[i] = std::move(tpl);
+}
+
+std::vector<engine::Template> AllPanelTemplates() { return Registry(); }

@@ -1,0 +1,60 @@
+#pragma once
+// The generic panels' templates. Each panel's subsystem registers the
+// builder of its template under its GenericPanelType; the spawner takes the
+// whole list when the hub starts. BuildPanelFrame lays out what every panel
+// has: a canvas group over the whole screen, a dimming background, the body
+// that grows in and out, a close button inside it, and the open/close
+// animator on the panel's root, so closing destroys the panel itself.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "game/ui/AnimUIPanelOpenableBG.h"
+#include "game/ui/GenericPanelType.h"
+#include "game/ui/UI_Panel_Logic_Abstact.h"
+
+struct PanelFrame {
+    engine::CanvasGroup* canvasGroup = nullptr;
+    engine::UiImage* background = nullptr;
+    engine::RectTransform* body = nullptr;
+    engine::Button* closeButton = nullptr;
+    AnimUIPanelOpenableBG* openable = nullptr;
+};
+
+struct PanelFrameLook {
+    engine::Vector2 bodySize{900, 1200};
+    engine::Color dim{0, 0, 0, 0.6f};
+    engine::Color body{0.95f, 0.93f, 0.88f, 1.0f};
+    bool withCloseButton = true;
+};
+
+// root must carry a RectTransform (a template from MakePanelTemplate does).
+PanelFrame BuildPanelFrame(engine::GameObject& root, const PanelFrameLook& look);
+
+// A template whose root carries the panel T, wired to its frame; fill adds
+// the panel's own content.
+template <typename T>
+engine::Template MakePanelTemplate(std::string name, PanelFrameLook look, std::function<void(T&, PanelFrame&)> fill)
+{
+    return engine::Template(
+        name,
+        [look, fill](engine::GameObject& root) {
+            PanelFrame frame = BuildPanelFrame(root, look);
+            T* panel = root.AddComponent<T>();
+            panel->UIOpenable = frame.openable;
+            if (fill) fill(*panel, frame);
+        },
+        [] { return std::make_unique<engine::RectTransform>(); });
+}
+
+// Later registrations of a value replace earlier ones.
+void RegisterPanelTemplate(GenericPanelType type, engine::Template tpl);
+// One entry per value, in value order; empty where nothing was registered.
+std::vector<engine::Template> AllPanelTemplates();

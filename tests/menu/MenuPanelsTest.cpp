@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Device.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
+#include "game/core/PernamentScene.h"
+#include "game/core/PlayerPrefs.h"
+#include "game/core/PlayerSettingsManager.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/core/SaveLoadThis.h"
+#include "game/core/localisation/LocalizationManager.h"
+#include "game/menu/QuitGameController.h"
+#include "game/menu/StarButtonController.h"
+#include "game/menu/UI_Panel_ChooseLanguage.h"
+#include "game/menu/UI_Panel_ChoosePlayerImageAndName.h"
+#include "game/menu/UI_Panel_GameOptions.h"
+#include "game/menu/UI_Panel_QuitGame.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/AnimUIPanelOpenableBG.h"
+#include "game/ui/UI_PanelSpawner.h"
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+TEST(PlayerPanelRules, PortraitRowsAndNames)
+{
+    struct Case { int n, r; std::vector<int> perRow; };
+    for (const Case& c : {Case{9, 3, {3, 3, 3}}, Case{10, 2, {5, 5}}, Case{7, 3, {3, 3, 1}}}) {
+        std::vector<int> counts(size_t(c.r), 0);
+        for (int k = 0; k < c.n; ++k) ++counts[size_t(UI_Panel_ChoosePlayerImageAndName::RowOfPortrait(k, c.n, c.r))];
+        EXPECT_EQ(counts, c.perRow) << c.n << " in " << c.r;
+    }
+    EXPECT_EQ(PlayerSettingsManager::GenderOfIndex(4, 8), CharacterGender::Female);
+    EXPECT_EQ(PlayerSettingsManager::GenderOfIndex(3, 8), CharacterGender::Male);
+    struct Name { const char* typed; const char* stored; };
+    for (const Name& c : {Name{"  Bob  ", "Bob"}, Name{"", "Nick"}, Name{"   ", "Nick"},
+                          Name{"<b>Max</b>", "<b>Max</b>"}, Name{"Abcdefghijklmnopqrst", "Abcdefghijklmnop"},
+                          Name{"Žluťoučký kůň úpěl", "Žluťoučký kůň úp"}})
+        EXPECT_EQ(UI_Panel_ChoosePlayerImageAndName::CleanPlayerName(c.typed, 16), c.stored) << c.typed;
+}
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    MainMenuTest()
+    {
+        Log::SetQuiet(true);
+        Screen::SetSize(1080, 1920);
+        Device::SetScreenSize(1080, 1920);
+        PlayerPrefs::UseInMemory();
+        RegisterSceneBuilders();
+        SceneManager::Get().LoadSceneNow("_00_MainMenu");
+        engine.StepFrames(3, kDt);
+        hub = PernamentScene::instance;
+    }
+    ~MainMenuTest() override
+    {
+        Device::Reset();
+        Log::SetQuiet(false);
+    }
+    template <typename T>
+    T* Find() const { return engine.FindObjectOfType<T>(); }
+    void Settle() { engine.StepFrames(40, kDt); }
+    PlayerSavedData& Player() { return *hub->saveLoadMgr->LastSavedData.PlayerSavedData; }
+    std::string Active() const { return SceneManager::Get().GetActiveScene()->name(); }
+
+    static constexpr double kDt = 0.05;
+    Engine engine;
+    PernamentScene* hub = nullptr;
+};
+
+TEST_F(MainMenuTest, NewPlayerPicksAPortraitBeforeTheOneSceneSwitch)
+{
+    ASSERT_NE(hub, nullptr);
+    ASSERT_EQ(Player().PlayerPictureID, -1);
+    auto* start = Find<StarButtonController>();
+    ASSERT_NE(start, nullptr);
+    start->startButton->Press();
+    Settle();
+    auto* panel = Find<UI_Panel_ChoosePlayerImageAndName>();
+    ASSERT_NE(panel, nullptr);
+    start->startButton->Press();  // a second press while the panel is open
+    Settle();
+    EXPECT_EQ(engine.FindObjectsOfType<UI_Panel_ChoosePlayerImageAndName>().size(), 1u);
+    ASSERT_EQ(panel->Selector->AllSelectableButons.size(), 10u);
+
+    // Closed without a choice: nothing stored, no switch, start works again.
+    panel->UIOpenable->ClosingButton->Press();
+    Settle();
+    EXPECT_EQ(Find<UI_Panel_ChoosePlayerImageAndName>(), nullptr);
+    EXPECT_EQ(Player().PlayerPictureID, -1);
+    EXPECT_EQ(Active(), "_00_MainMenu");
+
+    start->startButton->Press();
+    Settle();
+    panel = Find<UI_Panel_ChoosePlayerImageAndName>();
+    ASSERT_NE(panel, nullptr);
+    panel->Selector->AllSelectableButons[5]->ImageButton->Press();  // the first woman of ten
+    panel->TMPInput->SetText("  <b>Bo  ");
+    EXPECT_FALSE(panel->TMPInput->textComponent->richText());
+    panel->ProgressButton->Press();
+    panel->ProgressButton->Press();
+    engine.StepFrames(200, kDt);
+    EXPECT_EQ(Player().PlayerPictureID, 5);
+    EXPECT_EQ(Player().playerGender, CharacterGender::Female);
+    EXPECT_EQ(Player().PlayerName, "<b>Bo");
+    EXPECT_EQ(Active(), "_01_City_Main");
+}
+
+TEST_F(MainMenuTest, ReturningPlayerGoesStraightToTheCity)
+{
+    Player().PlayerPictureID = 3;
+    Find<StarButtonController>()->startButton->Press();
+    engine.Step(kDt);
+    EXPECT_EQ(Find<UI_Panel_ChoosePlayerImageAndName>(), nullptr);
+    engine.StepFrames(200, kDt);
+    EXPECT_EQ(Active(), "_01_City_Main");
+}
+
+TEST_F(MainMenuTest, SlovakFallsBackToCzechAndClosingSavesIt)
+{
+    hub->panelSpawner->StartRoutine(hub->panelSpawner->CreatePanel<UI_Panel_GameOptions>());
+    Settle();
+    auto* options = Find<UI_Panel_GameOptions>();
+    ASSERT_NE(options, nullptr);
+    options->ChooseLanguageBtnCtrl->btnController->Button->Press();
+    Settle();
+    auto* languages = Find<UI_Panel_ChooseLanguage>();
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(languages->LocalizedTextList.size(), 2u);
+    hub->localizationManager->Load(SystemLanguage::Slovak, false);
+    EXPECT_EQ(hub->localizationManager->CurrentLanguage, SystemLanguage::Czech);
+    languages->UIOpenable->ClosingButton->Press();
+    Settle();
+    EXPECT_EQ(hub->saveLoadMgr->LastSavedData.globalSettings->GameLanguage, SystemLanguage::Czech);
+    EXPECT_EQ(options->ChooseLanguageBtnCtrl->btnController->EndButtonText->text(), "Čeština");
+}
+
+TEST_F(MainMenuTest, BackKeyQuitsOnlyAfterASecondAndTheHoldIsThePanelsOwn)
+{
+    Device::PressBack();
+    engine.Step(kDt);
+    auto* panel = Find<UI_Panel_QuitGame>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    ASSERT_TRUE(engine.StepUntil([&] { return bool(panel->PanelRoutine); }, 100, kDt));  // open
+    Device::PressBack();
+    engine.StepFrames(2, kDt);
+    EXPECT_FALSE(Device::QuitRequested());
+    EXPECT_EQ(engine.FindObjectsOfType<UI_Panel_QuitGame>().size(), 1u);
+
+    // Another holder's stop outlives the panel.
+    TimeHold other = Time::Hold();
+    panel->buttonNo->Press();
+    Settle();
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    other.Release();
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(hub->quitGameController->quitPanelVisible);
+
+    Device::PressBack();
+    engine.StepFrames(60, kDt);  // opened and past 1 s of real time
+    Device::PressBack();
+    engine.StepFrames(2, kDt);
+    EXPECT_TRUE(Device::QuitRequested());
+}
+
+TEST_F(MainMenuTest, QuitPanelDestroyedUnclosedGivesTimeBack)
+{
+    Device::PressBack();
+    engine.StepFrames(2, kDt);
+    auto* panel = Find<UI_Panel_QuitGame>();
+    ASSERT_NE(panel, nullptr);
+    GameObject::Destroy(panel->gameObject());
+    engine.Step(kDt);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    EXPECT_FALSE(hub->quitGameController->quitPanelVisible);
+}
+
+TEST_F(MainMenuTest, QuitPauseAndFocusLossEachWriteEverySlot)
+{
+    for (int which = 0; which < 3; ++which) {
+        PlayerPrefs::WriteLog().clear();
+        if (which == 0) engine.SendApplicationQuit();
+        if (which == 1) engine.SendApplicationPause(true);
+        if (which == 2) engine.SendApplicationFocus(false);
+        std::set<std::string> keys(PlayerPrefs::WriteLog().begin(), PlayerPrefs::WriteLog().end());
+        EXPECT_GE(keys.size(), 8u) << which;
+    }
+}
+
+TEST_F(MainMenuTest, ScreenshotsOfTheMenuAndItsPanels)
+{
+    FrameRenderer frames(engine);
+    const std::string dir = (std::filesystem::current_path() / "menu_screenshots").string();
+    HeadlessBackend shots(dir);
+    engine.Step(kDt);
+    EXPECT_TRUE(shots.WriteScreenshot(Screen::frame(), "main_menu"));
+    auto shoot = [&](const char* name, Routine r) {
+        RoutineHandle h = hub->panelSpawner->StartRoutine(std::move(r));
+        engine.StepFrames(30, kDt);
+        EXPECT_TRUE(shots.WriteScreenshot(Screen::frame(), name));
+        for (auto* p : engine.FindObjectsOfType<UI_Panel_Logic_Abstact>()) p->ClearPanelRoutine();
+        engine.StepFrames(30, kDt);
+    };
+    shoot("options_panel", hub->panelSpawner->CreatePanel<UI_Panel_GameOptions>());
+    shoot("language_panel", hub->panelSpawner->CreatePanel<UI_Panel_ChooseLanguage>());
+    shoot("player_panel", hub->panelSpawner->CreatePanel<UI_Panel_ChoosePlayerImageAndName>());
+}
+
+// A change that was saved survives the process being killed.
+TEST(SavedChanges, SurviveSigkill)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("h16_kill_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log::SetQuiet(true);
+        PlayerPrefs::Open(dir.string());
+        Engine e;
+        auto* save = GameObject::Create("Save")->AddComponent<SaveLoadManager>();
+        save->AwakeInitialize();
+        save->LastSavedData.PlayerSavedData->MoneyCount = 4321;
+        save->SaveSpecific(SaveLoadThis::PlayerData);
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    PlayerPrefs::Open(dir.string());
+    Engine e;
+    auto* save = GameObject::Create("Save")->AddComponent<SaveLoadManager>();
+    save->AwakeInitialize();
+    EXPECT_EQ(save->LastSavedData.PlayerSavedData->MoneyCount, 4321);
+    PlayerPrefs::UseInMemory();
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
