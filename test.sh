@@ -12,12 +12,7 @@ ctest --preset release -j "$jobs" --timeout 300
 
 cmake --preset asan >/dev/null
 # Routines, lifecycle and the save formats: where memory faults would hide.
-asan_targets=(test_engine_core test_engine_serial test_core)
-existing=()
-for t in "${asan_targets[@]}"; do
-  if cmake --build --preset asan --target help | grep -q "^$t:"; then existing+=("$t"); fi
-done
-cmake --build --preset asan -j "$jobs" --target "${existing[@]}"
+cmake --build --preset asan -j "$jobs" --target test_engine_core test_engine_serial test_core
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/asan -j "$jobs" --timeout 300 --output-on-failure -L "^(engine/core|engine/serial|core)$"

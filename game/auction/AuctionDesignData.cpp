@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/core/GameDataCache.h"
+#include "game/city/MapCityIndex.h"
 #include "engine/platform/Resources.h"
 #include "game/auction/BiddingManager.h"
 
@@ -12,15 +14,6 @@ namespace {
 using engine::DataReader;
 using engine::DataRef;
 
-const engine::EnumNames<MapCityIndex>& CityNames()
-{
-    static const engine::EnumNames<MapCityIndex> names = {
-        {"City_01", MapCityIndex::City_01}, {"City_02", MapCityIndex::City_02}, {"City_03", MapCityIndex::City_03},
-        {"City_04", MapCityIndex::City_04}, {"City_05", MapCityIndex::City_05}, {"City_06", MapCityIndex::City_06},
-        {"City_07", MapCityIndex::City_07}, {"City_08", MapCityIndex::City_08}, {"City_09", MapCityIndex::City_09},
-        {"City_10", MapCityIndex::City_10}};
-    return names;
-}
 constexpr size_t CityCount = 10;
 
 const engine::EnumNames<CharacterGender>& GenderNames()
@@ -83,7 +76,7 @@ CharacterSO ReadCharacter(DataReader& r)
 CityCharacters ReadCity(DataReader& r)
 {
     CityCharacters c;
-    c.CityIndex = r.Enum("CityIndex", CityNames());
+    c.CityIndex = r.Enum("CityIndex", MapCityIndexNames());
     c.Characters = r.List<DataRef<CharacterSO>>("Characters", [](DataReader& e) { return e.AsReference<CharacterSO>(); });
     if (c.Characters.size() != AuctionDesignData::CityCharacterCount) {
         r.Error("Characters", "a city needs exactly 3 characters, found " + std::to_string(c.Characters.size()) +
@@ -191,7 +184,7 @@ bool AuctionDesignData::Read(const Sources* sources, const std::filesystem::path
     }
     for (size_t i = 0; i < CityCount; ++i)
         if (!seen[i])
-            errors_.push_back({citiesFile, "", "no characters for " + std::string(CityNames()[i].first) +
+            errors_.push_back({citiesFile, "", "no characters for " + std::string(MapCityIndexNames()[i].first) +
                                                    ": the city needs exactly 3"});
 
     YouCharacter = data.Find<CharacterSO>(YouCharacterId);
@@ -254,13 +247,5 @@ void AuctionDesignData::FillPhrases(BiddingManager& auction) const
 
 const AuctionDesignData& GameAuctionData()
 {
-    static std::unique_ptr<AuctionDesignData> data;
-    static std::filesystem::path loadedFrom;
-    const std::filesystem::path dir = engine::Resources::DataDir();
-    if (!data || loadedFrom != dir) {
-        data = std::make_unique<AuctionDesignData>();
-        loadedFrom = dir;
-        if (!data->Load(dir)) engine::Log::Error(data->ErrorReport());
-    }
-    return *data;
+    return CachedGameData<AuctionDesignData>();
 }

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "game/core/GameDataCache.h"
+#include "game/city/MapCityIndex.h"
 #include "engine/platform/Resources.h"
 
 namespace {
@@ -27,15 +29,6 @@ const engine::EnumNames<OrderObjectsBy>& OrderNames()
     return names;
 }
 
-const engine::EnumNames<MapCityIndex>& CityNames()
-{
-    static const engine::EnumNames<MapCityIndex> names = {
-        {"City_01", MapCityIndex::City_01}, {"City_02", MapCityIndex::City_02}, {"City_03", MapCityIndex::City_03},
-        {"City_04", MapCityIndex::City_04}, {"City_05", MapCityIndex::City_05}, {"City_06", MapCityIndex::City_06},
-        {"City_07", MapCityIndex::City_07}, {"City_08", MapCityIndex::City_08}, {"City_09", MapCityIndex::City_09},
-        {"City_10", MapCityIndex::City_10}};
-    return names;
-}
 
 const engine::EnumNames<LeaguePrices>& PriceNames()
 {
@@ -238,7 +231,7 @@ bool StorageDesignData::LoadSources(const Sources& sources)
 
     data.LoadText<CitiesSO>(sources.cities.first, sources.cities.second, [&](DataReader& r) {
         CitiesSO city;
-        city.CityIndex = r.Enum("CityIndex", CityNames());
+        city.CityIndex = r.Enum("CityIndex", MapCityIndexNames());
         city.MinPrice = r.Int("MinPrice", engine::DataRange<int>::AtLeast(0));
         city.MaxPrice = r.Int("MaxPrice", engine::DataRange<int>::AtLeast(0));
         if (city.MaxPrice < city.MinPrice) r.Error("MaxPrice", "below MinPrice");
@@ -352,13 +345,5 @@ const StorageObjectCollectionsSO* StorageDesignData::FindCollections(const std::
 
 const StorageDesignData& GameItemData()
 {
-    static std::unique_ptr<StorageDesignData> data;
-    static std::filesystem::path loadedFrom;
-    const std::filesystem::path dir = engine::Resources::DataDir();
-    if (!data || loadedFrom != dir) {
-        data = std::make_unique<StorageDesignData>();
-        loadedFrom = dir;
-        if (!data->Load(dir)) engine::Log::Error(data->ErrorReport());
-    }
-    return *data;
+    return CachedGameData<StorageDesignData>();
 }

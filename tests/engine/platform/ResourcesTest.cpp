@@ -14,7 +14,9 @@ class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::path(STORAGE_BINARY_DIR) / "resources-test";
+        // One folder per test: ctest runs the tests of this file in parallel.
+        dir = std::filesystem::path(STORAGE_BINARY_DIR) / "resources-test" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Texts");
         Resources::SetDataDir(dir);
