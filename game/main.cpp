@@ -1,8 +1,13 @@
 // The game's entry point: options from the command line, then the engine's
 // app runner (window or headless) around the game's own set-up.
 
+#include <string>
+
 #include "engine/backend/AppRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "game/scenes/GameSetup.h"
 
 namespace {
@@ -15,9 +20,33 @@ void SetUpGame(engine::Engine& engine, const engine::AppOptions& options)
     SetupGame(engine, setup);
 }
 
-// Hooks the game gives the runner: tap-object for scripts and the back key
-// (Device::PressBack() when left unset).
-void SetHooks(engine::AppOptions& options) { (void)options; }
+// The last active object of that name in hierarchy order: later siblings draw
+// on top, so a panel opened over a screen wins over a same-named button below.
+engine::GameObject* FindActiveByName(engine::GameObject* go, const std::string& name)
+{
+    if (!go->activeInHierarchy()) return nullptr;
+    engine::GameObject* found = go->name == name ? go : nullptr;
+    for (const auto& child : go->children())
+        if (engine::GameObject* hit = FindActiveByName(child.get(), name)) found = hit;
+    return found;
+}
+
+bool TapObjectByName(const std::string& name)
+{
+    engine::GameObject* target = nullptr;
+    for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
+        for (const auto& root : scene->roots())
+            if (engine::GameObject* hit = FindActiveByName(root.get(), name)) target = hit;
+    if (!target) {
+        engine::Log::Warning("tap-object: no active object named " + name);
+        return false;
+    }
+    return engine::EventSystem::Get().TapObject(target) != nullptr;
+}
+
+// Hooks the game gives the runner: tap-object for scripts; the back key stays
+// Device::PressBack().
+void SetHooks(engine::AppOptions& options) { options.tapObject = TapObjectByName; }
 
 } // namespace
 

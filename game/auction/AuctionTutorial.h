@@ -16,6 +16,7 @@ enum class AuctionTutorialStep : int {
     KickOutIntroductionPart2,
     BiddingDontLooseThisOne,
     WinningFirstBid,
+    OpponentsIntroduction,
 };
 
 class AuctionTutorial {

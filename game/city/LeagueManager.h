@@ -1,10 +1,19 @@
 #pragma once
-// Leagues.
+// Leagues. What the garage needs so far: the saved standing and the profit
+// added to it; opponents, standings and prizes come with the league screens.
 
+#include "game/city/LeagueData.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
 
 class LeagueManager : public PernamentSceneAbstractComponent {
 public:
+    int LastIncrement = 0;
+
     void AwakeInitialize() override {}
     void StartInitialize() override {}
+
+    // The saved record itself; null before the records are loaded.
+    LeagueData* GetStoredleagueData() const;
+    // Added also when zero or negative; saves the league slot.
+    void IncreaseLeagueProgress(int ProgressIncrement);
 };

@@ -1,6 +1,10 @@
 #include "engine/core/Scene.h"
+#include "game/city/CityFacility.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneScaffold.h"
 
-// The scene's screens come with their own subsystem.
-void BuildCityMainScene(engine::Scene& scene) { BuildSceneScaffold(scene, "City_Main", engine::Color(0.20f, 0.35f, 0.20f, 1.0f)); }
+void BuildCityMainScene(engine::Scene& scene)
+{
+    SceneScaffold s = BuildSceneScaffold(scene, "City_Main", engine::Color(0.20f, 0.35f, 0.20f, 1.0f));
+    BuildCityMainContent(scene, s);
+}

@@ -17,6 +17,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/animation/AnimationAnimatorPlayer.h"
+#include "game/bidding/GarageScreens.h"
 #include "game/garage/GarageDesign.h"
 #include "game/scenes/SceneScaffold.h"
 #include "game/storage/GarageController.h"
@@ -153,6 +154,7 @@ void BuildGarageAuctionScene(engine::Scene& scene)
 {
     const SceneScaffold scaffold = BuildSceneScaffold(scene, "Garage", engine::Color(0.53f, 0.70f, 0.86f, 1.0f));
     BuildGarageContent(scene, scaffold.camera);
+    BuildGarageScreens(scaffold.content, scaffold.canvas, scaffold.camera);  // the visit wires them with WireGarageScreens
 }
 
 GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera)

@@ -18,6 +18,25 @@ RectTransform* Child(const std::string& name, engine::Transform* parent)
 }
 } // namespace
 
+RectTransform* PanelNode(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
+                         engine::Vector2 size)
+{
+    RectTransform* rect = Child(name, parent);
+    rect->SetAnchoredPosition(pos);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+engine::Text* PanelLabel(RectTransform* rect, float size, engine::Color color)
+{
+    auto* t = rect->gameObject()->AddComponent<engine::Text>();
+    t->SetFontSize(size);
+    t->SetAlignment(engine::TextAnchor::MiddleCenter);
+    t->color = color;
+    t->raycastTarget = false;
+    return t;
+}
+
 PanelFrame BuildPanelFrame(GameObject& root, const PanelFrameLook& look)
 {
     PanelFrame f;

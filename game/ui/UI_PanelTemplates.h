@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/GenericPanelType.h"
@@ -32,8 +33,15 @@ struct PanelFrameLook {
     engine::Vector2 bodySize{900, 1200};
     engine::Color dim{0, 0, 0, 0.6f};
     engine::Color body{0.95f, 0.93f, 0.88f, 1.0f};
+    engine::Color ink{0.15f, 0.13f, 0.12f, 1.0f};  // texts on the body
     bool withCloseButton = true;
 };
+
+// A rectangle under parent, centred at pos; for the templates' own nodes.
+engine::RectTransform* PanelNode(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
+                                 engine::Vector2 size);
+// A centred label on rect that lets taps through.
+engine::Text* PanelLabel(engine::RectTransform* rect, float size, engine::Color color);
 
 // root must carry a RectTransform (a template from MakePanelTemplate does).
 PanelFrame BuildPanelFrame(engine::GameObject& root, const PanelFrameLook& look);

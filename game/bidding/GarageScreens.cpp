@@ -1,0 +1,341 @@
+#include "game/bidding/GarageScreens.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/auction/BiddingManager.h"
+#include "game/auction/GamePlayManager.h"
+#include "game/auction/PlayerManager.h"
+#include "game/core/localisation/TextKeysGarage.h"
+#include "game/storage/QuessingUISliderObject.h"
+#include "game/storage/ShowMeTheMoney.h"
+#include "game/ui/LocalizedTextmeshProWithEmums.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// A template whose root is a UI rectangle.
+engine::Template UiTemplate(const char* name, std::function<void(GameObject&)> build)
+{
+    return engine::Template(name, std::move(build), [] { return std::make_unique<RectTransform>(); });
+}
+
+const Color kInk{0.12f, 0.11f, 0.10f, 1};
+const Color kPaper{0.97f, 0.95f, 0.90f, 1};
+const Color kSeat{0.16f, 0.18f, 0.22f, 0.85f};
+
+RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size)
+{
+    auto* rect = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(pos);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+RectTransform* Centered(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size)
+{
+    return Node(name, parent, {0.5f, 0.5f}, pos, size);
+}
+
+RectTransform* Stretched(const std::string& name, engine::Transform* parent)
+{
+    auto* rect = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
+    rect->Stretch();
+    return rect;
+}
+
+engine::UiImage* Fill(RectTransform* rect, Color color, bool hits = false)
+{
+    auto* image = rect->gameObject()->AddComponent<engine::UiImage>();
+    image->color = color;
+    image->raycastTarget = hits;
+    return image;
+}
+
+engine::Text* Label(RectTransform* rect, float size, Color color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter)
+{
+    auto* t = rect->gameObject()->AddComponent<engine::Text>();
+    t->SetFontSize(size);
+    t->SetAlignment(align);
+    t->color = color;
+    t->raycastTarget = false;
+    return t;
+}
+
+void KeyText(engine::Text* label, Scene_Garage_UI key)
+{
+    auto* loc = label->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
+    loc->thisText = label;
+    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI, static_cast<int>(key));
+}
+
+engine::Button* KeyButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                          Color color, Scene_Garage_UI caption, float textSize)
+{
+    RectTransform* rect = Node(name, parent, anchor, pos, size);
+    Fill(rect, color, true);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    engine::Text* text = Label(Centered("Text", rect, {0, 0}, size - Vector2(16, 16)), textSize, Color::white());
+    text->SetAutoSize(true, 20, textSize);
+    KeyText(text, caption);
+    return button;
+}
+
+// One speech bubble: a paper plate whose text wraps inside it.
+UI_BubbleText* Bubble(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size, float textSize)
+{
+    RectTransform* rect = Centered(name, parent, pos, size);
+    Fill(rect, kPaper);
+    auto* bubble = rect->gameObject()->AddComponent<UI_BubbleText>();
+    bubble->BubbleTextParent = rect;
+    engine::Text* text = Label(Centered("Text", rect, {0, 0}, size - Vector2(24, 16)), textSize, kInk);
+    text->SetAutoSize(true, 18, textSize);
+    bubble->BubbleText = text;
+    bubble->PopAnimCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    return bubble;
+}
+
+UI_Person* Seat(engine::Transform* parent, float x)
+{
+    RectTransform* seat = Node("Seat", parent, {0.5f, 1}, {x, -190}, {250, 330});
+    Fill(seat, kSeat);
+    auto* person = seat->gameObject()->AddComponent<UI_Person>();
+    person->ParentRect = seat;
+    RectTransform* highlight = Centered("Selection", seat, {0, 40}, {236, 236});
+    Fill(highlight, Color(1.0f, 0.82f, 0.15f, 1));
+    highlight->SetLocalScale(Vector3::zero());
+    person->RectSelection = highlight;
+    person->CharacterImage = Fill(Centered("Portrait", seat, {0, 40}, {210, 210}), Color::white());
+    person->NameLabel = Label(Centered("Name", seat, {0, -122}, {240, 70}), 38, Color::white());
+    person->myTextBubble = Bubble("Bubble", seat, {0, -270}, {250, 150}, 34);
+    seat->SetLocalScale(Vector3::zero());
+    return person;
+}
+
+void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
+{
+    RectTransform* screen = Stretched("Bidding", root);
+    s.bidding = screen->gameObject()->AddComponent<UI_Bidding>();
+
+    RectTransform* seats = Stretched("Persons", screen);
+    s.seatsRoot = seats->gameObject();
+    auto* panel = seats->gameObject()->AddComponent<UI_PersonPanel>();
+    for (float x : {-390.0f, -130.0f, 130.0f, 390.0f}) s.seats.push_back(Seat(seats, x));
+    for (UI_Person* seat : s.seats) panel->uiPersonsList.emplace_back(seat);
+    s.bidding->personPanel = panel;
+
+    s.bidding->AuctioneermyTextBubble = Bubble("Auctioneer", screen, {0, 330}, {900, 170}, 48);
+
+    RectTransform* bar = Node("Buttons", screen, {0.5f, 0}, {0, 130}, {1060, 190});
+    auto* buttons = bar->gameObject()->AddComponent<UI_BiddingPanel>();
+    const Vector2 size{196, 170};
+    buttons->Pass = KeyButton("Pass", bar, {0.5f, 0.5f}, {-420, 0}, size, Color(0.78f, 0.25f, 0.22f, 1), Scene_Garage_UI::Pass, 44);
+    buttons->CalculatePrice = KeyButton("CalculatePrice", bar, {0.5f, 0.5f}, {-210, 0}, size, Color(0.20f, 0.45f, 0.80f, 1),
+                                        Scene_Garage_UI::GetPrice, 40);
+    buttons->X_Ray = KeyButton("X_Ray", bar, {0.5f, 0.5f}, {0, 0}, size, Color(0.50f, 0.30f, 0.75f, 1), Scene_Garage_UI::XRay, 40);
+    buttons->KickOut = KeyButton("KickOut", bar, {0.5f, 0.5f}, {210, 0}, size, Color(0.90f, 0.50f, 0.15f, 1),
+                                 Scene_Garage_UI::KickOut, 40);
+    buttons->Bid = KeyButton("Bid", bar, {0.5f, 0.5f}, {420, 0}, size, Color(0.20f, 0.62f, 0.30f, 1), Scene_Garage_UI::Bid, 48);
+    buttons->FillButtonList();
+    s.bidding->BiddingUI = buttons;
+}
+
+void BuildOpponentsPanel(GarageScreens& s, engine::Transform* root)
+{
+    RectTransform* panelRect = Stretched("OpponentsPanel", root);
+    auto* bg = Fill(panelRect, Color(0, 0, 0, 0.5f), true);  // blocks taps on the garage meanwhile
+    RectTransform* body = Centered("PanelParent", panelRect, {0, 0}, {980, 1560});
+    Fill(body, Color(0.93f, 0.89f, 0.80f, 1));
+    KeyText(Label(Centered("Title", body, {0, 690}, {900, 110}), 68, kInk), Scene_Garage_UI::OpponentsPanel);
+
+    RectTransform* cards = Centered("Cards", body, {0, 30}, {900, 1140});
+    auto* group = cards->gameObject()->AddComponent<engine::CanvasGroup>();
+    std::vector<engine::Ref<UI_Opponent>> list;
+    for (float y : {390.0f, 0.0f, -390.0f}) {
+        RectTransform* card = Centered("Opponent", cards, {0, y}, {900, 360});
+        Fill(card, kPaper);
+        auto* opponent = card->gameObject()->AddComponent<UI_Opponent>();
+        opponent->FaceImage = Fill(Centered("Face", card, {-290, 0}, {300, 300}), Color::white());
+        engine::Text* text = Label(Centered("Text", card, {150, 0}, {560, 320}), 40, kInk, engine::TextAnchor::MiddleLeft);
+        text->SetAutoSize(true, 22, 40);
+        opponent->TMPText = text;
+        list.emplace_back(opponent);
+    }
+    RectTransform* buttonParent = Centered("ButtonParent", body, {0, -660}, {440, 150});
+    engine::Button* start = KeyButton("Start", buttonParent, {0.5f, 0.5f}, {0, 0}, {440, 150}, Color(0.20f, 0.62f, 0.30f, 1),
+                                      Scene_Garage_UI::Start, 60);
+
+    auto* panel = panelRect->gameObject()->AddComponent<UI_OpponentsPanel>();
+    panel->myCanvasGroup = group;
+    panel->BG_Image = bg;
+    panel->PanelParent = body;
+    panel->Opponents = list;
+    panel->StartButton = start;
+    panel->ButtonParent = buttonParent;
+    panel->Awake();  // added after its object woke: scale and dim now
+    panelRect->gameObject()->SetActive(false);
+    s.opponents = panel;
+}
+
+engine::Template HintTemplate()
+{
+    return UiTemplate("TapHint", [](GameObject& root) {
+        auto* rect = static_cast<RectTransform*>(root.transform());
+        rect->SetSizeDelta({900, 110});
+        engine::Text* text = Label(rect, 58, Color(1.0f, 0.86f, 0.2f, 1));
+        auto* loc = root.AddComponent<LocalisedTMPInRuntime>();
+        loc->thisText = text;
+        root.AddComponent<ShowMeTheMoney>()->myText_L = loc;
+        auto* life = root.AddComponent<FloatAway>();
+        life->lifeTime = 4.0f;
+        life->fadeTime = 0.75f;
+        life->fade = root.AddComponent<engine::CanvasGroup>();
+    });
+}
+
+void BuildPrebidding(GarageScreens& s, engine::Transform* root)
+{
+    RectTransform* pre = Stretched("Prebidding", root);
+    auto* look = pre->gameObject()->AddComponent<UI_Prebidding>();
+    RectTransform* skipParent = Node("SkipButtonParent", pre, {1, 0}, {-160, 330}, {260, 120});
+    look->SkipButton = KeyButton("Skip", skipParent, {0.5f, 0.5f}, {0, 0}, {260, 120}, Color(0.35f, 0.38f, 0.45f, 1),
+                                 Scene_Garage_UI::Skip, 52);
+    skipParent->SetLocalScale(Vector3::zero());
+    look->SkipButtonParrent = skipParent;
+    look->OnScreenTextPosition = Centered("HintPosition", pre, {0, -480}, {10, 10})->gameObject();
+    look->AuctionnerSpeechBubble = s.bidding->AuctioneermyTextBubble;
+    s.prebidding = look;
+}
+
+engine::Template SliderTemplate()
+{
+    return UiTemplate("QuessingSlider", [](GameObject& root) {
+        auto* rect = static_cast<RectTransform*>(root.transform());
+        rect->SetSizeDelta({240, 44});
+        Fill(rect, Color(0.1f, 0.1f, 0.1f, 0.85f));
+        RectTransform* area = Centered("FillArea", rect, {0, 0}, {224, 28});
+        RectTransform* fill = Stretched("Fill", area);
+        Fill(fill, Color(1.0f, 0.82f, 0.15f, 1));
+        auto* slider = root.AddComponent<engine::Slider>();
+        slider->fillRect = fill;
+        slider->SetInteractable(false);
+        auto* check = root.AddComponent<QuessingUISliderObject>();
+        check->ParentRect = rect;
+        check->mySLider = slider;
+        root.SetActive(false);  // Initialize starts it
+    });
+}
+
+engine::Template FloatingTextTemplate()
+{
+    return UiTemplate("FloatingText", [](GameObject& root) {
+        auto* rect = static_cast<RectTransform*>(root.transform());
+        rect->SetSizeDelta({520, 190});
+        engine::Text* text = Label(rect, 46, Color::white());
+        text->SetAutoSize(true, 20, 46);
+        auto* loc = root.AddComponent<LocalizedTextmeshProInRuntime>();
+        loc->thisText = text;
+        root.AddComponent<ShowMeTheMoneyCanvas>()->TextLocalizationRuntime = loc;
+        auto* life = root.AddComponent<FloatAway>();
+        life->lifeTime = 2.5f;
+        life->fadeTime = 0.6f;
+        life->rise = 90;
+        life->fade = root.AddComponent<engine::CanvasGroup>();
+    });
+}
+
+engine::Template MoneyParticlesTemplate()
+{
+    return UiTemplate("MoneyParticles", [](GameObject& root) {
+        static_cast<RectTransform*>(root.transform())->SetSizeDelta({10, 10});
+        const Vector2 spots[] = {{-60, 10}, {-25, 45}, {0, -5}, {30, 40}, {60, 5}};
+        for (Vector2 p : spots) Fill(Centered("Coin", root.transform(), p, {26, 26}), Color(1.0f, 0.80f, 0.10f, 1));
+        auto* life = root.AddComponent<FloatAway>();
+        life->lifeTime = 1.2f;
+        life->fadeTime = 0.6f;
+        life->rise = 160;
+        life->fade = root.AddComponent<engine::CanvasGroup>();
+    });
+}
+
+} // namespace
+
+GarageScreens BuildGarageScreens(RectTransform* content, engine::Canvas* canvas, engine::Camera* camera)
+{
+    GarageScreens s;
+    RectTransform* root = Stretched("GarageScreens", content);
+    root->gameObject()->AddComponent<engine::SafeAreaFitter>();
+    s.root = root->gameObject();
+
+    s.phrases = root->gameObject()->AddComponent<GaragePhrasesGroup>();
+    s.phrases->FillFromDesignData();
+
+    // Floating texts lie under the screens: a panel or a button stays readable over them.
+    RectTransform* floating = Stretched("ItemStageTexts", root);
+    GameObject* stageObject = GameObject::Create("StorageItemStageController", root);
+    s.stages = stageObject->AddComponent<StorageItemStageController>();
+    s.stages->myCanvas = canvas;
+    s.stages->UI_UnboxingCanvas = canvas;
+    s.stages->mainCam = camera;
+    s.stages->QuessingParent = floating;
+    s.stages->UnboxingParent = root->gameObject();
+    s.stages->QuessingPrefab = SliderTemplate();
+    s.stages->QuessingTextPrefab = FloatingTextTemplate();
+    s.stages->MoneyParticles = MoneyParticlesTemplate();
+
+    BuildBiddingScreen(s, root);
+    s.bidding->AuctioneermyTextBubble->AuctioneerPreBiddingPhrases = s.phrases->AuctioneerPreBiddingPhrases;
+    BuildPrebidding(s, root);
+    s.prebidding->OnScreenText = HintTemplate();
+    BuildOpponentsPanel(s, root);
+    return s;
+}
+
+// ---- the visit's screens ----
+
+engine::Routine GarageBiddingScreens::OpponentsIntroduction(std::vector<const CharacterSO*> characters)
+{
+    engine::Ref<UI_OpponentsPanel> panel = opponents;
+    if (!panel) co_return;
+    engine::RoutineHandle intro = panel->Play(std::move(characters));
+    co_await intro;
+}
+
+engine::Routine GarageBiddingScreens::Prebidding()
+{
+    engine::Ref<UI_Prebidding> look = prebidding;
+    if (!look) co_return;
+    co_await look->SkippablePlayRoutine();
+}
+
+void GarageBiddingScreens::ResetItemStage()
+{
+    if (stages) stages->ResetStage();
+}
+
+void WireGarageScreens(const GarageScreens& screens, GamePlayManager& visit)
+{
+    auto visitScreens = std::make_shared<GarageBiddingScreens>();
+    visitScreens->opponents = screens.opponents;
+    visitScreens->prebidding = screens.prebidding;
+    visitScreens->stages = screens.stages;
+    visit.Screens = visitScreens;
+    visit.Bidding = screens.bidding;
+    if (screens.stages) screens.stages->gamePlayManager = &visit;
+    if (visit.BiddingMgr) visit.BiddingMgr->Bidding = screens.bidding;
+    if (visit.playerManager) {
+        visit.playerManager->PersonParent = screens.seatsRoot;
+        visit.playerManager->ui_Persons.assign(screens.seats.begin(), screens.seats.end());
+    }
+}

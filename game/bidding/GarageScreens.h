@@ -1,0 +1,52 @@
+#pragma once
+// The garage scene's screens around the auction: the opponents'
+// introduction, the pre-bidding look with its skip button, the bidding
+// screen with its seats, bubbles and button bar, and the item stages with
+// their slider, floating texts and money particles. Laid out for a
+// 1080 x 1920 portrait screen inside the safe area.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/auction/GarageVisitStages.h"
+#include "game/bidding/UI_Bidding.h"
+#include "game/bidding/UI_OpponentsPanel.h"
+#include "game/bidding/UI_Prebidding.h"
+#include "game/storage/GaragePhrasesGroup.h"
+#include "game/storage/StorageItemStageController.h"
+
+class GamePlayManager;
+
+struct GarageScreens {
+    engine::GameObject* root = nullptr;  // the safe-area rectangle
+    UI_Bidding* bidding = nullptr;
+    engine::GameObject* seatsRoot = nullptr;
+    std::vector<UI_Person*> seats;
+    UI_OpponentsPanel* opponents = nullptr;
+    UI_Prebidding* prebidding = nullptr;
+    StorageItemStageController* stages = nullptr;
+    GaragePhrasesGroup* phrases = nullptr;
+};
+
+// Everything under content; camera is the one that shows the garage.
+GarageScreens BuildGarageScreens(engine::RectTransform* content, engine::Canvas* canvas, engine::Camera* camera);
+
+// The visit's screens: the introduction, the pre-bidding look and the item
+// stage reset; the rest as the visit's defaults.
+class GarageBiddingScreens : public GarageVisitScreens {
+public:
+    engine::Ref<UI_OpponentsPanel> opponents;
+    engine::Ref<UI_Prebidding> prebidding;
+    engine::Ref<StorageItemStageController> stages;
+
+    engine::Routine OpponentsIntroduction(std::vector<const CharacterSO*> characters) override;
+    engine::Routine Prebidding() override;
+    void ResetItemStage() override;
+};
+
+// Hands the screens to the visit, its auction and its bidders.
+void WireGarageScreens(const GarageScreens& screens, GamePlayManager& visit);

@@ -1,0 +1,46 @@
+#include "game/bidding/UI_Person.h"
+
+#include "engine/core/GameObject.h"
+#include "game/animation/AnimateTransformExtensions.h"
+#include "game/bidding/BiddingShared.h"
+#include "game/bidding/CharacterPortraits.h"
+
+using engine::Vector3;
+
+engine::RectTransform* UI_Person::Seat() const
+{
+    if (ParentRect) return ParentRect.get();
+    return dynamic_cast<engine::RectTransform*>(gameObject()->transform());
+}
+
+void UI_Person::Initialize(const CharacterSO* character)
+{
+    ResetSelection();
+    shown_ = character;
+    if (!character) return;
+    gender = character->gender;
+    if (CharacterImage) CharacterImage->SetSprite(CharacterPortrait(*character));
+    if (NameLabel) NameLabel->SetText(bidding::BalancedRichText(character->name));
+}
+
+void UI_Person::ResetSelection()
+{
+    selected_ = false;
+    StopRoutine(SelectingCoroutine);
+    if (RectSelection) RectSelection->SetLocalScale(Vector3::zero());
+}
+
+void UI_Person::SelectMe()
+{
+    selected_ = true;
+    if (!RectSelection || !gameObject()->activeInHierarchy()) return;
+    StopRoutine(SelectingCoroutine);
+    SelectingCoroutine = StartRoutine(Select());
+}
+
+engine::Routine UI_Person::Select()
+{
+    std::shared_ptr<AnimateVector> pop = AnimateTransformExtensions::AnimateLocalScale(RectSelection.get(), 0.5f, Vector3::one());
+    pop->Ease(Ease::Out, With::Back);
+    co_await pop->Run();
+}

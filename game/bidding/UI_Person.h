@@ -1,0 +1,36 @@
+#pragma once
+// One bidder's seat on the bidding screen: portrait, the highlight of the
+// last bidder, and his speech bubble.
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/auction/CharacterSO.h"
+#include "game/bidding/UI_BubbleText.h"
+
+class UI_Person : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> ParentRect;  // none: the seat's own rect
+    engine::Ref<UI_BubbleText> myTextBubble;
+    engine::Ref<engine::UiImage> CharacterImage;
+    engine::Ref<engine::RectTransform> RectSelection;
+    engine::Ref<engine::Text> NameLabel;  // optional: the character's name under the portrait
+    CharacterGender gender = CharacterGender::Male;
+
+    void Initialize(const CharacterSO* character);
+    void ResetSelection();
+    void SelectMe();
+
+    bool Selected() const { return selected_; }
+    const CharacterSO* ShownCharacter() const { return shown_; }
+    engine::RectTransform* Seat() const;
+
+private:
+    engine::RoutineHandle SelectingCoroutine;
+    const CharacterSO* shown_ = nullptr;
+    bool selected_ = false;
+    engine::Routine Select();
+};

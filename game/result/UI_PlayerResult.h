@@ -1,0 +1,56 @@
+#pragma once
+// One row of the result screen: a participant's rank, picture, money text
+// and a bar measured against the level's goal, with the crown and the
+// lucky-spin icon of the top row.
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/core/audio/SoundFxTypes.h"
+#include "game/ui/LocalizedTextmeshProInRuntime.h"
+
+class Player;
+struct CharacterSO;
+
+class UI_PlayerResult : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> particles;
+    engine::Ref<engine::RectTransform> PanelParent;
+    engine::Ref<engine::Text> RatingsText;
+    engine::Ref<engine::UiImage> PlayerImage;
+    engine::Ref<engine::RectTransform> CrownObject;
+    engine::Ref<engine::RectTransform> LuckySpinObject;
+    engine::Ref<LocalizedTextmeshProInRuntime> ProgressText_L;
+    engine::Ref<engine::Slider> ProgressSlider;
+    engine::Ref<engine::Slider> LuckySpinGoalSlider;
+    std::shared_ptr<const engine::Sprite> SliderColorSpriteProfit;
+    std::shared_ptr<const engine::Sprite> SliderColorSpriteDepth;
+    Player* thisPlayer = nullptr;  // lives in the PlayerManager for the whole visit
+    float SliderToValue = 0;
+    engine::Ref<engine::Text> SliderText;
+
+    // The character the row's picture shows (the seat's picture at the end of the auction).
+    const CharacterSO* ShownCharacter = nullptr;
+    bool ShowsLoss = false;
+
+    void FillPlayer(Player* myPlayer, int StorageFacilityGoal, int Profit);
+    void SetRatingText(int rating);
+    engine::Routine AnimateSlider(float StartValue, int Profit, int StorageFacilityGoal, SoundFxTypes StartSound);
+    engine::Routine ShowCrownRoutine();
+    engine::Routine ShowLuckySpinObject();
+    engine::Routine PopLuckySpinObject();
+    bool CheckLuckySpinGoal() const;
+    float LuckySpinMark() const;
+
+    void OnEnable() override;
+
+    static engine::Routine ScaleIn(engine::Ref<engine::RectTransform> rect, float seconds, int with);
+};

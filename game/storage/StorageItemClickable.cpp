@@ -1,0 +1,59 @@
+#include "game/storage/StorageItemClickable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Layers.h"
+#include "game/storage/StorageItemStageController.h"
+#include "game/storage/StorageObject.h"
+
+namespace {
+
+void SetLayerOfAll(engine::GameObject* go, int layer)
+{
+    go->SetLayer(layer);
+    for (const auto& child : go->children()) SetLayerOfAll(child.get(), layer);
+}
+
+} // namespace
+
+int StorageItemClickable::LayerOf(const std::string& name)
+{
+    const int layer = engine::Layers::NameToLayer(name);
+    return layer >= 0 ? layer : engine::Layers::Register(name);
+}
+
+void StorageItemClickable::OnTap()
+{
+    if (Clicked) return;
+    StorageItemStageController* stages = StorageItemStageController::instance;
+    StorageObject* item = GetComponent<StorageObject>();
+    if (stages && item) stages->OnSelectClick(item, this);
+}
+
+void StorageItemClickable::AddOutherOutline()
+{
+    const int layer = LayerOf(PropHoweredLayer);
+    if (layer >= 0) SetLayerOfAll(gameObject(), layer);
+}
+
+void StorageItemClickable::ExitSelection()
+{
+    const int layer = LayerOf(DefaultPropLayer);
+    if (layer >= 0) SetLayerOfAll(gameObject(), layer);
+}
+
+void StorageObjectUI::ScaleDownItem()
+{
+    gameObject()->transform()->SetLocalScale(engine::Vector3::zero());
+    Removed = true;
+}
+
+void StorageItemClickableUI::OnTap()
+{
+    if (clicked) return;
+    clicked = true;
+    engine::Log::Info("Clicked UI" + gameObject()->name);
+    StorageItemStageController* stages = StorageItemStageController::instance;
+    StorageObjectUI* icon = GetComponent<StorageObjectUI>();
+    if (stages && icon) stages->OnSelectClickUI(icon);
+}

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/city/CityGarageConnector.h"
+#include "tests/counters/CounterHub.h"
+
+namespace {
+StorageLevelSO Level(StorageGoalType type, int goal)
+{
+    StorageLevelSO level;
+    level.WhatToDo = type;
+    level.StorageGoal = goal;
+    level.StorageUnitsCount = 3;
+    return level;
+}
+
+using Id = StorageLevelSO_LevelId;
+} // namespace
+
+TEST(CityGarageConnector, ReachedGoalMovesOnToTheNextLevelOrCity)
+{
+    struct Case {
+        const char* name;
+        CitySavedData before;
+        StorageLevelSO level;
+        bool movedOn;
+        CitySavedData after;
+    } cases[] = {
+        {"short of the goal", {MapCityIndex::City_01, {Id::Level_02, 1499, false}, false},
+         Level(StorageGoalType::EarnMoney, 1500), false, {MapCityIndex::City_01, {Id::Level_02, 1499, false}, false}},
+        {"goal reached", {MapCityIndex::City_01, {Id::Level_02, 1500, false}, false},
+         Level(StorageGoalType::EarnMoney, 1500), true, {MapCityIndex::City_01, {Id::Level_03, 0, false}, false}},
+        {"beaten enough times", {MapCityIndex::City_02, {Id::Level_05, 3, false}, false},
+         Level(StorageGoalType::BeatOpponent, 3), true, {MapCityIndex::City_02, {Id::Level_06, 0, false}, false}},
+        {"last level opens the next city locked", {MapCityIndex::City_02, {Id::Level_10, 9000, false}, false},
+         Level(StorageGoalType::EarnMoney, 5000), true, {MapCityIndex::City_03, {Id::Level_01, 0, false}, true}},
+        {"last level of the last city stays passed", {MapCityIndex::City_10, {Id::Level_10, 9000, false}, false},
+         Level(StorageGoalType::EarnMoney, 5000), true, {MapCityIndex::City_10, {Id::Level_10, 9000, true}, false}},
+        {"no goal", {MapCityIndex::City_01, {Id::Level_01, 0, false}, false}, Level(StorageGoalType::NONE, 0), false,
+         {MapCityIndex::City_01, {Id::Level_01, 0, false}, false}},
+    };
+    for (Case& c : cases) {
+        CitySavedData city = c.before;
+        EXPECT_EQ(CityGarageConnector::CheckLevelProgress(city, &c.level), c.movedOn) << c.name;
+        EXPECT_EQ(city.CityIndex, c.after.CityIndex) << c.name;
+        EXPECT_EQ(city.CityLocked, c.after.CityLocked) << c.name;
+        EXPECT_EQ(city.LastlevelData.levelId, c.after.LastlevelData.levelId) << c.name;
+        EXPECT_EQ(city.LastlevelData.progress, c.after.LastlevelData.progress) << c.name;
+        EXPECT_EQ(city.LastlevelData.levelFinished, c.after.LastlevelData.levelFinished) << c.name;
+    }
+}
+
+TEST(CityGarageConnector, OnlyTheMapsCurrentLevelCounts)
+{
+    CitiesSO city2;
+    city2.CityIndex = MapCityIndex::City_02;
+    CitiesSO city1;
+    const CitySavedData saved(MapCityIndex::City_02, {Id::Level_04, 700, false}, false);
+    EXPECT_TRUE(CityGarageConnector::IsCurrentLevel(saved, &city2, {Id::Level_04, 700, false}));
+    EXPECT_FALSE(CityGarageConnector::IsCurrentLevel(saved, &city2, {Id::Level_02, 0, true}));  // a replay
+    EXPECT_FALSE(CityGarageConnector::IsCurrentLevel(saved, &city1, {Id::Level_04, 0, true}));  // an earlier city
+    const CitySavedData finished(MapCityIndex::City_10, {Id::Level_10, 9000, true}, false);
+    EXPECT_FALSE(CityGarageConnector::IsCurrentLevel(finished, nullptr, {Id::Level_10, 9000, true}));
+}
+
+TEST(CityGarageConnector, GarageWithoutAVisitLogsAndReturnsWithTheCitySaved)
+{
+    CounterHub h;
+    auto* connector = engine::GameObject::Create("CityGarageConnector", h.hub->transform())->AddComponent<CityGarageConnector>();
+    engine::LogCapture log;
+    StorageLevelSO level = Level(StorageGoalType::EarnMoney, 1500);
+    const size_t saves = CounterHub::SavesOf("CityData");
+    engine::RoutineHandle trip = connector->OpenGarage(nullptr, &level, h.saves->LastSavedData.CurrentCityData->LastlevelData);
+    EXPECT_TRUE(connector->InGarage());
+    EXPECT_FALSE(connector->OpenGarage(nullptr, &level, {}).valid());  // a second tap does nothing
+    h.Run(2.0);
+    EXPECT_FALSE(trip.IsRunning());
+    EXPECT_FALSE(connector->InGarage());
+    EXPECT_GT(CounterHub::SavesOf("CityData"), saves);
+    EXPECT_TRUE(log.Contains("has no GamePlayManager"));
+}

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "game/auction/GamePlayManager.h"
+#include "game/result/GarageResultScreens.h"
+#include "game/result/GarageResultUI.h"
+#include "tests/result/ResultWorld.h"
+
+namespace {
+// Notes the steps that the result screens leave to the screens they wrap.
+struct NotingScreens : GarageVisitScreens {
+    std::vector<std::string> log;
+    engine::Routine Prebidding() override
+    {
+        log.push_back("prebidding");
+        co_return;
+    }
+    engine::Routine ResultScreen(PlayerManager*) override
+    {
+        log.push_back("inner result");
+        co_return;
+    }
+};
+} // namespace
+
+TEST(GarageResultUI, VisitHookRunsTheSceneHudAndResultScreen)
+{
+    resulttest::ResultWorld w({0, 0, 0, 600}, StorageGoalType::EarnMoney, 1500, 0);
+    engine::Screen::SetSize(1080, 1920);
+    engine::GameObject* canvas = resulttest::Child("Canvas", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    GarageResultUI ui = BuildGarageResultUI(canvas->GetComponent<engine::RectTransform>());
+    auto* visit = engine::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    auto inner = std::make_shared<NotingScreens>();
+    visit->Screens = inner;
+    InstallResultScreens(*visit, ui);
+    auto* screens = dynamic_cast<GarageResultScreens*>(visit->Screens.get());
+    ASSERT_NE(screens, nullptr);
+    w.h.engine.Step(0.05);
+
+    const int money = w.saved().MoneyCount, points = w.saved().LevelPoints;
+    int shotsTaken = 0;
+    auto runToEnd = [&](engine::Routine r) {
+        engine::RoutineHandle h = visit->StartRoutine(std::move(r));
+        for (int i = 0; i < 4000 && h.IsRunning(); ++i) {
+            w.h.engine.Step(0.05);
+            if (ui.resultPanel->gameObject()->activeInHierarchy() &&
+                ui.resultPanel->OkButton->transform()->localScale().x >= 1.0f) {
+                if (shotsTaken++ == 0) {
+                    engine::FrameRenderer::RenderFrame();
+                    EXPECT_TRUE(engine::Screen::frame().WritePng(std::string(STORAGE_BINARY_DIR) + "/result_screen.png"));
+                }
+                ui.resultPanel->OkButton->onClick.Invoke();
+            }
+        }
+        EXPECT_FALSE(h.IsRunning());
+    };
+    runToEnd(screens->Prebidding());
+    runToEnd(screens->UpdateStorageIndexUI(2, 3));
+    EXPECT_EQ(ui.GeneralUI->StorageIndexText->text(), "2/3");
+    runToEnd(screens->RunAllPanels());
+    EXPECT_EQ(ui.GeneralUI->diamondsCanvasGroup->GetAlpha(), 1.0f);
+    runToEnd(screens->ResultScreen(w.players));
+
+    EXPECT_EQ(inner->log, std::vector<std::string>{"prebidding"});
+    EXPECT_EQ(w.saved().MoneyCount, money);  // the stand-in spin wins nothing by default
+    EXPECT_EQ(w.saved().LevelPoints, points + 600);
+    EXPECT_EQ(w.level().progress, 600);
+    EXPECT_EQ(ui.resultPanel->myPlayersResult[0]->ProgressText_L->thisText->text(), "+$600");
+    EXPECT_FALSE(ui.resultPanel->gameObject()->activeSelf());
+    EXPECT_GT(shotsTaken, 0);
+}
