@@ -17,8 +17,14 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/animation/AnimationAnimatorPlayer.h"
+#include "game/auction/AuctionDesignData.h"
+#include "game/auction/BiddingManager.h"
+#include "game/auction/GamePlayManager.h"
+#include "game/auction/PlayerManager.h"
+#include "game/auction/SceneVisitGarages.h"
 #include "game/bidding/GarageScreens.h"
 #include "game/garage/GarageDesign.h"
+#include "game/result/GarageResultUI.h"
 #include "game/scenes/SceneScaffold.h"
 #include "game/storage/GarageController.h"
 #include "game/storage/ItemModelDescription.h"
@@ -150,11 +156,58 @@ engine::Template MakeGarageTemplate(const GarageDesign& design)
     return engine::Template("Garage", [design](GameObject& root) { BuildGarage(root, design); });
 }
 
+namespace {
+
+// The bidders, the auction and the visit over the scene's garage row, with
+// the camera riding on the group the visit moves from garage to garage.
+GamePlayManager* BuildGarageVisit(engine::Scene& scene, GameObject* content, const SceneScaffold& scaffold,
+                                  const GarageDesign& design)
+{
+    const AuctionDesignData& auctionData = GameAuctionData();
+    engine::Transform* row = content ? content->transform()->Find("Garages") : nullptr;
+    auto* storage = content ? content->GetComponentInChildren<StorageManagerGarage>(true) : nullptr;
+    if (!row || !storage || !storage->TestingGarage) {
+        engine::Log::Error("Garage scene: no garage row to run a visit in");
+        return nullptr;
+    }
+
+    auto garages = std::make_shared<SceneVisitGarages>(engine::Ref<GarageController>(storage->TestingGarage));
+    garages->GarageParent = row->gameObject();
+    garages->GaragePrefab = MakeGarageTemplate(design);
+
+    GameObject* cameraGroup = scene.CreateRoot("CameraGroup");
+    cameraGroup->transform()->SetPosition(garages->CameraGroupCenter(0));
+    if (scaffold.camera) scaffold.camera->transform()->SetParent(cameraGroup->transform(), true);
+
+    GameObject* managers = scene.CreateRoot("GameplayManagers");
+    auto* players = managers->AddComponent<PlayerManager>();
+    players->BiddingRatesGood = auctionData.BiddingRatesGood;
+    players->BiddingRatesBad = auctionData.BiddingRatesBad;
+    players->YouCharacter = auctionData.YouCharacter;
+    players->DisabledCharacter = auctionData.DisabledCharacter;
+    auto* auction = managers->AddComponent<BiddingManager>();
+    auction->playerManager = players;
+    auctionData.FillPhrases(*auction);
+    auto* visit = managers->AddComponent<GamePlayManager>();
+    visit->playerManager = players;
+    visit->BiddingMgr = auction;
+    visit->StorageManagerGarage = storage;
+    visit->Garages = garages;
+    visit->CameraGroupParent = cameraGroup;
+    return visit;
+}
+
+} // namespace
+
 void BuildGarageAuctionScene(engine::Scene& scene)
 {
     const SceneScaffold scaffold = BuildSceneScaffold(scene, "Garage", engine::Color(0.53f, 0.70f, 0.86f, 1.0f));
-    BuildGarageContent(scene, scaffold.camera);
-    BuildGarageScreens(scaffold.content, scaffold.canvas, scaffold.camera);  // the visit wires them with WireGarageScreens
+    GameObject* content = BuildGarageContent(scene, scaffold.camera);
+    const GarageScreens screens = BuildGarageScreens(scaffold.content, scaffold.canvas, scaffold.camera);
+    GamePlayManager* visit = BuildGarageVisit(scene, content, scaffold, GarageDesign::Load());
+    if (!visit) return;
+    WireGarageScreens(screens, *visit);
+    InstallResultScreens(*visit, BuildGarageResultUI(scaffold.content));
 }
 
 GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera)

@@ -1,9 +1,14 @@
 // Draws the player portraits: simple round faces, men first, then women.
-// Usage: portraits OUT_DIR
+// With --characters, draws instead one face per character of that design-data
+// file (at its CharacterImage path under OUT_DIR), varied by the name.
+// Usage: portraits OUT_DIR [--characters CHARACTERS_JSON]
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/Image.h"
 
@@ -60,6 +65,7 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
+    const bool characters = argc >= 4 && std::string(argv[2]) == "--characters";
     const Color32 skins[] = {{240, 200, 170, 255}, {200, 150, 110, 255}, {150, 100, 70, 255}, {230, 185, 150, 255},
                              {110, 75, 55, 255}};
     const Color32 hairs[] = {{60, 40, 20, 255}, {20, 20, 20, 255}, {200, 160, 60, 255}, {140, 60, 30, 255},
@@ -67,6 +73,33 @@ int main(int argc, char** argv)
     const Color32 shirts[] = {{60, 110, 180, 255}, {70, 150, 80, 255}, {180, 70, 70, 255}, {150, 90, 170, 255},
                               {220, 150, 40, 255}};
     int n = 0;
+    if (characters) {
+        std::ifstream in(argv[3]);
+        const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+        if (!list.is_array()) {
+            std::fprintf(stderr, "could not read %s\n", argv[3]);
+            return 1;
+        }
+        for (const auto& c : list) {
+            const std::string name = c.value("CharacterName", std::string());
+            const std::string image = c.value("CharacterImage", std::string());
+            // The empty seat keeps its own plain picture.
+            if (name.empty() || image.empty() || c.value("id", std::string()) == "DisabledCharacter") continue;
+            unsigned h = 2166136261u;  // FNV-1a: the same face for the same name every run
+            for (unsigned char ch : name) h = (h ^ ch) * 16777619u;
+            const bool woman = c.value("Gender", std::string()) == "Female";
+            Face f{skins[h % 5], hairs[(h / 5) % 5], shirts[(h / 25) % 5], woman};
+            const std::filesystem::path file = out / image;
+            std::filesystem::create_directories(file.parent_path());
+            if (!Draw(f).WritePng(file.string())) {
+                std::fprintf(stderr, "could not write %s\n", file.string().c_str());
+                return 1;
+            }
+            ++n;
+        }
+        std::printf("%d character portraits written under %s\n", n, out.string().c_str());
+        return 0;
+    }
     for (int woman = 0; woman < 2; ++woman)
         for (int i = 0; i < 5; ++i) {
             Face f{skins[(i + woman * 2) % 5], hairs[(i + woman) % 5], shirts[(i + woman * 3) % 5], woman == 1};
