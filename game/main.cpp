@@ -31,12 +31,18 @@ engine::GameObject* FindActiveByName(engine::GameObject* go, const std::string& 
     return found;
 }
 
-bool TapObjectByName(const std::string& name)
+engine::GameObject* FindInScenes(const std::string& name)
 {
     engine::GameObject* target = nullptr;
     for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
         for (const auto& root : scene->roots())
             if (engine::GameObject* hit = FindActiveByName(root.get(), name)) target = hit;
+    return target;
+}
+
+bool TapObjectByName(const std::string& name)
+{
+    engine::GameObject* target = FindInScenes(name);
     if (!target) {
         engine::Log::Warning("tap-object: no active object named " + name);
         return false;
@@ -44,9 +50,13 @@ bool TapObjectByName(const std::string& name)
     return engine::EventSystem::Get().TapObject(target) != nullptr;
 }
 
-// Hooks the game gives the runner: tap-object for scripts; the back key stays
+// Hooks the game gives the runner: tap-object and wait-object for scripts; the back key stays
 // Device::PressBack().
-void SetHooks(engine::AppOptions& options) { options.tapObject = TapObjectByName; }
+void SetHooks(engine::AppOptions& options)
+{
+    options.tapObject = TapObjectByName;
+    options.findObject = [](const std::string& name) { return FindInScenes(name) != nullptr; };
+}
 
 } // namespace
 

@@ -23,6 +23,8 @@ struct AppOptions {
     // Hooks set by the game, not by the command line.
     // Resolves a script's "tap-object NAME"; false when no such object can be tapped.
     std::function<bool(const std::string& name)> tapObject;
+    // Resolves a script's "wait-object S NAME": true when the object is there.
+    std::function<bool(const std::string& name)> findObject;
     // The back key (Escape, a script's "back"); Device::PressBack() when unset.
     std::function<void()> onBack;
 

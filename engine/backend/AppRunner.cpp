@@ -69,6 +69,7 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
     if (script) {
         ScriptPlayer::Hooks hooks;
         hooks.tapObject = options.tapObject;
+        hooks.findObject = options.findObject;
         hooks.back = back;
         hooks.screenshot = [&files](const std::string& name) { return files.WriteScreenshot(Screen::frame(), name); };
         player = std::make_unique<ScriptPlayer>(std::move(*script), std::move(hooks));

@@ -69,6 +69,18 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             }
             step.kind = kw == "tap-object" ? ScriptStep::Kind::TapObject : ScriptStep::Kind::Screenshot;
             step.name = rest.substr(a, b - a + 1);
+        } else if (kw == "wait-object") {
+            double limit = 0;
+            std::string rest;
+            if (ReadNumber(in, &limit)) std::getline(in, rest);
+            size_t a = rest.find_first_not_of(" \t\r"), b = rest.find_last_not_of(" \t\r");
+            if (limit <= 0 || a == std::string::npos) {
+                bad("'wait-object' needs a number of seconds above 0 and a name");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::WaitObject;
+            step.seconds = limit;
+            step.name = rest.substr(a, b - a + 1);
         } else if (kw == "wait-frames") {
             double n = 0;
             if (!ReadNumber(in, &n) || !AtEnd(in) || n < 0 || n != std::floor(n) || n > 1e9) {
@@ -118,10 +130,14 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::vecto
 
 ScriptPlayer::ScriptPlayer(InputScript script, Hooks hooks) : script_(std::move(script)), hooks_(std::move(hooks)) {}
 
+bool ScriptPlayer::Waiting() const
+{
+    return waitFrames_ > 0 || waitSeconds_ > SecondsTolerance || waitObject_ != nullptr;
+}
+
 bool ScriptPlayer::finished() const
 {
-    return quit_ || (next_ >= script_.steps().size() && waitFrames_ == 0 && waitSeconds_ <= SecondsTolerance &&
-                     !releasePending_);
+    return quit_ || (next_ >= script_.steps().size() && !Waiting() && !releasePending_);
 }
 
 void ScriptPlayer::BeforeFrame()
@@ -131,8 +147,12 @@ void ScriptPlayer::BeforeFrame()
         releasePending_ = false;
         return;  // the release has this frame to itself
     }
+    if (waitObject_) {
+        if (!hooks_.findObject || !hooks_.findObject(waitObject_->name)) return;
+        waitObject_ = nullptr;
+    }
     const auto& steps = script_.steps();
-    while (!quit_ && waitFrames_ == 0 && waitSeconds_ <= SecondsTolerance && next_ < steps.size()) {
+    while (!quit_ && !Waiting() && next_ < steps.size()) {
         const ScriptStep& s = steps[next_++];
         switch (s.kind) {
         case ScriptStep::Kind::Tap:
@@ -154,6 +174,11 @@ void ScriptPlayer::BeforeFrame()
         case ScriptStep::Kind::WaitSeconds:
             waitSeconds_ = s.seconds;
             break;
+        case ScriptStep::Kind::WaitObject:
+            if (hooks_.findObject && hooks_.findObject(s.name)) break;
+            waitObject_ = &s;
+            waitObjectLeft_ = s.seconds;
+            return;
         case ScriptStep::Kind::Back:
             if (hooks_.back) hooks_.back();
             waitFrames_ = 1;
@@ -173,7 +198,15 @@ void ScriptPlayer::BeforeFrame()
 
 void ScriptPlayer::AfterFrame(double seconds)
 {
-    if (waitFrames_ > 0)
+    if (waitObject_) {
+        waitObjectLeft_ -= seconds;
+        if (waitObjectLeft_ <= SecondsTolerance) {
+            Log::Error(Log::Str(script_.sourceName(), ":", waitObject_->line, ": no object '", waitObject_->name,
+                                "' within ", waitObject_->seconds, " s"));
+            ++failures_;
+            waitObject_ = nullptr;
+        }
+    } else if (waitFrames_ > 0)
         --waitFrames_;
     else if (waitSeconds_ > SecondsTolerance)
         waitSeconds_ -= seconds;

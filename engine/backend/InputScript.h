@@ -4,6 +4,8 @@
 //   tap-object NAME   tap the named object (resolved by the game's hook)
 //   wait-frames N     let N frames pass
 //   wait-seconds S    let S seconds of frame time pass
+//   wait-object S NAME  wait until the named object is there (resolved by the
+//                     game's hook), at most S seconds of frame time; a failed step after that
 //   back              the back key
 //   screenshot NAME   write the last rendered frame as NAME.png
 //   quit              end the run (exit code 0)
@@ -19,7 +21,7 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { Tap, TapObject, WaitFrames, WaitSeconds, Back, Screenshot, Quit };
+    enum class Kind { Tap, TapObject, WaitFrames, WaitSeconds, WaitObject, Back, Screenshot, Quit };
     Kind kind = Kind::WaitFrames;
     Vector2 position;
     std::string name;
@@ -49,6 +51,8 @@ class ScriptPlayer {
 public:
     struct Hooks {
         std::function<bool(const std::string& name)> tapObject;
+        // True when the named object is there to be tapped.
+        std::function<bool(const std::string& name)> findObject;
         std::function<void()> back;
         // Writes the last rendered frame; false when it could not.
         std::function<bool(const std::string& name)> screenshot;
@@ -67,11 +71,15 @@ public:
     int failures() const { return failures_; }
 
 private:
+    bool Waiting() const;
+
     InputScript script_;
     Hooks hooks_;
     size_t next_ = 0;
     int waitFrames_ = 0;
     double waitSeconds_ = 0;
+    const ScriptStep* waitObject_ = nullptr;  // the wait-object step in progress
+    double waitObjectLeft_ = 0;
     bool releasePending_ = false;
     Vector2 releaseAt_;
     bool quit_ = false;

@@ -81,3 +81,58 @@ TEST(InputScriptTest, PlayerSpendsFramesAsTheStepsSay)
     EXPECT_EQ(frame, 9);
     Input::Reset();
 }
+
+namespace {
+
+// Runs the script at 10 frames a second; the object "Panel" appears at appearsAt.
+struct WaitRun {
+    std::vector<std::string> log;
+    int failures = 0;
+    int frames = 0;
+};
+
+WaitRun RunWaitObject(const std::string& text, int appearsAt)
+{
+    std::vector<std::string> errors;
+    auto s = engine::InputScript::Parse(text, "w", &errors);
+    WaitRun run;
+    if (!s) return run;
+    int frame = 0;
+    engine::ScriptPlayer::Hooks hooks;
+    hooks.findObject = [&](const std::string& n) { return n == "Panel" && frame >= appearsAt; };
+    hooks.screenshot = [&](const std::string& n) { run.log.push_back(std::to_string(frame) + " shot " + n); return true; };
+    engine::ScriptPlayer player(std::move(*s), hooks);
+    while (!player.finished() && frame < 200) {
+        player.BeforeFrame();
+        player.AfterFrame(0.1);
+        ++frame;
+    }
+    run.failures = player.failures();
+    run.frames = frame;
+    return run;
+}
+
+} // namespace
+
+TEST(InputScriptTest, WaitObjectGoesOnWhenTheObjectIsThereAndFailsAfterItsLimit)
+{
+    struct Case {
+        int appearsAt;
+        std::vector<std::string> log;
+        int failures;
+    };
+    const Case cases[] = {
+        {0, {"0 shot s"}, 0},    // already there: no frame spent
+        {7, {"7 shot s"}, 0},    // the step after it runs on the frame the object is found
+        {50, {"20 shot s"}, 1},  // 2 s limit at 0.1 s a frame, then the script goes on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.appearsAt);
+        WaitRun run = RunWaitObject("wait-object 2 Panel\nscreenshot s\n", c.appearsAt);
+        EXPECT_EQ(run.log, c.log);
+        EXPECT_EQ(run.failures, c.failures);
+    }
+    std::vector<std::string> errors;
+    EXPECT_FALSE(engine::InputScript::Parse("wait-object Panel\nwait-object 0 Panel\nwait-object 3\n", "bad", &errors));
+    EXPECT_EQ(errors.size(), 3u);
+}
