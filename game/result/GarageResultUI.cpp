@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/auction/GamePlayManager.h"
+#include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/result/GarageResultScreens.h"
 
 namespace {
@@ -108,6 +109,11 @@ UI_ResultPanel* BuildResult(engine::RectTransform* content)
     panel->storageResult = g;
     engine::RectTransform* ok = Node("OkButton", body, {0, -700}, {400, 150}, engine::Color(0.2f, 0.65f, 0.3f, 1));
     panel->OkButton = ok->gameObject()->AddComponent<engine::Button>();
+    engine::RectTransform* okCaption = Node("Text", ok, {0, 0}, {380, 130});
+    Label(okCaption, 60)->color = engine::Color(1, 1, 1, 1);
+    auto* okLabel = okCaption->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
+    okLabel->thisText = okCaption->gameObject()->GetComponent<engine::Text>();
+    okLabel->Initialize(std::make_shared<LocalizationSharedText>(LocalizatianSharedTextEnums::TextOK));
 
     return panel;
 }

@@ -8,6 +8,7 @@
 #include "game/animation/AnimateSliderExtensions.h"
 #include "game/animation/Easing.h"
 #include "game/auction/Player.h"
+#include "game/bidding/CharacterPortraits.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/core/localisation/TextKeysGarage.h"
@@ -33,6 +34,10 @@ void UI_PlayerResult::FillPlayer(Player* myPlayer, int StorageFacilityGoal, int 
     if (ProgressText_L && ProgressText_L->thisText) ProgressText_L->thisText->SetText("");
     ShownCharacter = myPlayer->characterData;
     if (myPlayer->UiPerson && myPlayer->UiPerson->ShownCharacter()) ShownCharacter = myPlayer->UiPerson->ShownCharacter();
+    if (PlayerImage && ShownCharacter) {
+        PlayerImage->sprite = CharacterPortrait(*ShownCharacter);
+        PlayerImage->color = engine::Color::white();  // the row's placeholder tint would darken the face
+    }
     ShowsLoss = myPlayer->Profit < 0;
     if (ProgressSlider && ProgressSlider->fillRect)
         if (auto* fill = ProgressSlider->fillRect->gameObject()->GetComponent<engine::UiImage>())
