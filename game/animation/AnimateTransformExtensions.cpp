@@ -5,58 +5,43 @@ using engine::Transform;
 using engine::Vector3;
 
 namespace {
-Vector3 Read(Transform* t, Vector3 (Transform::*get)() const) { return t ? (t->*get)() : Vector3{}; }
+// From the transform's current value to `to`; a transform gone meanwhile is skipped.
+std::shared_ptr<AnimateVector> AnimateBetween(Transform* target, Vector3 (Transform::*get)() const,
+                                              void (Transform::*set)(Vector3), Vector3 to, float InTime)
+{
+    Ref<Transform> ref(target);
+    return std::make_shared<AnimateVector>(
+        [ref, set](Vector3 v) {
+            if (Transform* t = ref.get()) (t->*set)(v);
+        },
+        target ? (target->*get)() : Vector3{}, to, InTime);
+}
 } // namespace
 
 std::shared_ptr<AnimateVector> AnimateTransformExtensions::AnimateLocalScale(Transform* target, float InTime, Vector3 to)
 {
-    Ref<Transform> ref(target);
-    return std::make_shared<AnimateVector>(
-        [ref](Vector3 v) {
-            if (Transform* t = ref.get()) t->SetLocalScale(v);
-        },
-        Read(target, &Transform::localScale), to, InTime);
+    return AnimateBetween(target, &Transform::localScale, &Transform::SetLocalScale, to, InTime);
 }
 
 std::shared_ptr<AnimateVector> AnimateTransformExtensions::AnimatePosition(Transform* target, float InTime, Vector3 to)
 {
-    Ref<Transform> ref(target);
-    return std::make_shared<AnimateVector>(
-        [ref](Vector3 v) {
-            if (Transform* t = ref.get()) t->SetPosition(v);
-        },
-        Read(target, &Transform::position), to, InTime);
+    return AnimateBetween(target, &Transform::position, &Transform::SetPosition, to, InTime);
 }
 
 std::shared_ptr<AnimateVector> AnimateTransformExtensions::AnimateLocalPosition(Transform* target, float InTime,
                                                                                 Vector3 to)
 {
-    Ref<Transform> ref(target);
-    return std::make_shared<AnimateVector>(
-        [ref](Vector3 v) {
-            if (Transform* t = ref.get()) t->SetLocalPosition(v);
-        },
-        Read(target, &Transform::localPosition), to, InTime);
+    return AnimateBetween(target, &Transform::localPosition, &Transform::SetLocalPosition, to, InTime);
 }
 
 std::shared_ptr<AnimateVector> AnimateTransformExtensions::AnimateRotation(Transform* target, float InTime,
                                                                            Vector3 toAngles)
 {
-    Ref<Transform> ref(target);
-    return std::make_shared<AnimateVector>(
-        [ref](Vector3 v) {
-            if (Transform* t = ref.get()) t->SetEulerAngles(v);
-        },
-        Read(target, &Transform::eulerAngles), toAngles, InTime);
+    return AnimateBetween(target, &Transform::eulerAngles, &Transform::SetEulerAngles, toAngles, InTime);
 }
 
 std::shared_ptr<AnimateVector> AnimateTransformExtensions::AnimateLocalRotation(Transform* target, float InTime,
                                                                                 Vector3 toAngles)
 {
-    Ref<Transform> ref(target);
-    return std::make_shared<AnimateVector>(
-        [ref](Vector3 v) {
-            if (Transform* t = ref.get()) t->SetLocalEulerAngles(v);
-        },
-        Read(target, &Transform::localEulerAngles), toAngles, InTime);
+    return AnimateBetween(target, &Transform::localEulerAngles, &Transform::SetLocalEulerAngles, toAngles, InTime);
 }
