@@ -56,6 +56,12 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--screenshot-every") {
             if (!value(&v) || !ParseInt(v, &o.screenshotEvery) || o.screenshotEvery < 1)
                 return fail("--screenshot-every needs a count of 1 or more");
+        } else if (a == "--seed") {
+            int seed = 0;
+            if (!value(&v) || !ParseInt(v, &seed)) return fail("--seed needs a whole number");
+            o.seed = seed;
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
         } else if (a == "--data-dir") {
             if (!value(&o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
         } else {
@@ -68,7 +74,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 std::string AppOptions::Usage()
 {
     return "usage: storage-game [--headless] [--frames N] [--window WxH] [--script FILE]\n"
-           "                    [--screenshot-dir DIR] [--screenshot-every N] [--data-dir DIR]\n";
+           "                    [--screenshot-dir DIR] [--screenshot-every N] [--data-dir DIR]\n"
+           "                    [--seed N] [--fixed-step]\n";
 }
 
 } // namespace engine

@@ -18,6 +18,8 @@ struct AppOptions {
     std::string screenshotDir;   // --screenshot-dir DIR: where PNG frames go
     int screenshotEvery = 0;     // --screenshot-every N: a PNG every N frames (0: never)
     std::string dataDir;         // --data-dir DIR: the player's store, for the game
+    std::optional<int> seed;     // --seed N: the shared random sequence starts from N (repeatable runs)
+    bool fixedStep = false;      // --fixed-step: a window run also takes 1/60 s frames, as fast as it can
     bool help = false;           // --help
 
     // Hooks set by the game, not by the command line.

@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/serial/PlatformRandom.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 
@@ -61,6 +62,10 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
             Device::PressBack();
     };
 
+    if (options.seed) PlatformRandom::SetSeed(*options.seed);
+    // A fixed-step window run sees the same frames as a headless one.
+    const bool realTime = !headless && !options.fixedStep;
+
     Engine engine;
     FrameRenderer renderer(engine);
     if (setup) setup(engine, options);
@@ -71,13 +76,17 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
         hooks.tapObject = options.tapObject;
         hooks.findObject = options.findObject;
         hooks.back = back;
-        hooks.screenshot = [&files](const std::string& name) { return files.WriteScreenshot(Screen::frame(), name); };
+        hooks.screenshot = [&files, &window, headless](const std::string& name) {
+            if (!headless) window.Present(Screen::frame());  // every screenshot is a frame the window showed
+            return files.WriteScreenshot(Screen::frame(), name);
+        };
         player = std::make_unique<ScriptPlayer>(std::move(*script), std::move(hooks));
     }
 
     int failures = 0;
     int64_t frame = 0;
     auto last = std::chrono::steady_clock::now();
+    auto lastPresent = last;
     for (;;) {
         if (options.frames >= 0 && frame >= options.frames) break;
         if (!headless && !window.PumpEvents(&engine, back)) break;
@@ -88,7 +97,7 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
         if (Device::QuitRequested()) break;
 
         double delta = HeadlessBackend::FrameSeconds;
-        if (!headless) {
+        if (realTime) {
             auto now = std::chrono::steady_clock::now();
             delta = std::min(MaxWindowDelta, std::chrono::duration<double>(now - last).count());
             if (delta <= 0) delta = WindowFrameSeconds;
@@ -101,12 +110,18 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
             if (!files.WriteNumberedFrame(Screen::frame(), frame)) ++failures;
 
         if (!headless) {
-            window.Present(Screen::frame());
+            // A fixed-step run goes faster than a screen can follow: it shows about 60 frames a
+            // second of real time, not every frame it steps.
+            auto now = std::chrono::steady_clock::now();
+            if (realTime || now - lastPresent >= std::chrono::duration<double>(WindowFrameSeconds)) {
+                window.Present(Screen::frame());
+                lastPresent = now;
+            }
             window.FeedAudio();
             // Vsync may be missing (software renderer): keep to about 60 frames a second.
             auto spent = std::chrono::steady_clock::now() - last;
             auto budget = std::chrono::duration<double>(WindowFrameSeconds);
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            if (realTime && spent < budget) std::this_thread::sleep_for(budget - spent);
         } else if (options.frames < 0) {
             if (player ? player->finished() : frame >= DefaultHeadlessFrames) break;
         }

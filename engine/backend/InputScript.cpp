@@ -41,6 +41,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     std::istringstream lines(text);
     std::string line;
     int lineNo = 0;
+    std::vector<size_t> open;  // repeat steps still waiting for their end
     while (std::getline(lines, line)) {
         ++lineNo;
         size_t hash = line.find('#');
@@ -59,7 +60,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             }
             step.kind = ScriptStep::Kind::Tap;
             step.position = {static_cast<float>(x), static_cast<float>(y)};
-        } else if (kw == "tap-object" || kw == "screenshot") {
+        } else if (kw == "tap-object" || kw == "tap-object-if" || kw == "screenshot") {
             std::string rest;
             std::getline(in, rest);
             size_t a = rest.find_first_not_of(" \t\r"), b = rest.find_last_not_of(" \t\r");
@@ -67,7 +68,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                 bad("'" + kw + "' needs a name");
                 continue;
             }
-            step.kind = kw == "tap-object" ? ScriptStep::Kind::TapObject : ScriptStep::Kind::Screenshot;
+            step.kind = kw == "tap-object"      ? ScriptStep::Kind::TapObject
+                        : kw == "tap-object-if" ? ScriptStep::Kind::TapObjectIf
+                                                : ScriptStep::Kind::Screenshot;
             step.name = rest.substr(a, b - a + 1);
         } else if (kw == "wait-object") {
             double limit = 0;
@@ -97,6 +100,36 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             }
             step.kind = ScriptStep::Kind::WaitSeconds;
             step.seconds = s;
+        } else if (kw == "repeat") {
+            double n = 0;
+            std::string word, rest;
+            bool ok = ReadNumber(in, &n) && n >= 0 && n == std::floor(n) && n <= 1e9;
+            if (ok && (in >> word)) {
+                std::getline(in, rest);
+                size_t a = rest.find_first_not_of(" \t\r"), b = rest.find_last_not_of(" \t\r");
+                ok = word == "until" && a != std::string::npos;
+                if (ok) step.name = rest.substr(a, b - a + 1);
+            }
+            if (!ok) {
+                bad("'repeat' needs a whole number of 0 or more, optionally 'until NAME'");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::Repeat;
+            step.frames = static_cast<int>(n);
+            open.push_back(script.steps_.size());
+        } else if (kw == "end") {
+            if (!AtEnd(in)) {
+                bad("'end' takes nothing after it");
+                continue;
+            }
+            if (open.empty()) {
+                bad("'end' without a 'repeat'");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::End;
+            step.partner = open.back();
+            script.steps_[open.back()].partner = script.steps_.size();
+            open.pop_back();
         } else if (kw == "back" || kw == "quit") {
             if (!AtEnd(in)) {
                 bad("'" + kw + "' takes nothing after it");
@@ -109,6 +142,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         }
         script.steps_.push_back(step);
     }
+    for (size_t i : open)
+        problems.push_back(Log::Str(sourceName, ":", script.steps_[i].line, ": 'repeat' without an 'end'"));
     if (!problems.empty()) {
         if (errors) errors->insert(errors->end(), problems.begin(), problems.end());
         return std::nullopt;
@@ -128,7 +163,10 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::vecto
     return Parse(ss.str(), path, errors);
 }
 
-ScriptPlayer::ScriptPlayer(InputScript script, Hooks hooks) : script_(std::move(script)), hooks_(std::move(hooks)) {}
+ScriptPlayer::ScriptPlayer(InputScript script, Hooks hooks)
+    : script_(std::move(script)), hooks_(std::move(hooks)), roundsLeft_(script_.steps().size(), 0)
+{
+}
 
 bool ScriptPlayer::Waiting() const
 {
@@ -168,6 +206,28 @@ void ScriptPlayer::BeforeFrame()
             }
             waitFrames_ = 1;
             return;
+        case ScriptStep::Kind::TapObjectIf:
+            // Something there but out of reach (slid off screen, covered) is no failure either.
+            if (!hooks_.findObject || !hooks_.findObject(s.name)) break;
+            if (hooks_.tapObject) hooks_.tapObject(s.name);
+            waitFrames_ = 1;
+            return;
+        case ScriptStep::Kind::Repeat: {
+            const size_t at = next_ - 1;
+            if (!loopingBack_) roundsLeft_[at] = s.frames;
+            loopingBack_ = false;
+            const bool done = !s.name.empty() && hooks_.findObject && hooks_.findObject(s.name);
+            if (roundsLeft_[at] <= 0 || done) {
+                next_ = s.partner + 1;
+                break;
+            }
+            --roundsLeft_[at];
+            break;
+        }
+        case ScriptStep::Kind::End:
+            next_ = s.partner;
+            loopingBack_ = true;  // a round without waits runs in this frame; N bounds it
+            break;
         case ScriptStep::Kind::WaitFrames:
             waitFrames_ = s.frames;
             break;

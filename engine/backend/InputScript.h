@@ -2,6 +2,7 @@
 // Scripted input for --script FILE: one step a line, '#' starts a comment.
 //   tap X Y           press at screen pixel (X, Y), origin bottom left, release on the next frame
 //   tap-object NAME   tap the named object (resolved by the game's hook)
+//   tap-object-if NAME  tap the named object when it is there and in reach, otherwise go on
 //   wait-frames N     let N frames pass
 //   wait-seconds S    let S seconds of frame time pass
 //   wait-object S NAME  wait until the named object is there (resolved by the
@@ -9,6 +10,9 @@
 //   back              the back key
 //   screenshot NAME   write the last rendered frame as NAME.png
 //   quit              end the run (exit code 0)
+//   repeat N [until NAME] ... end
+//                     run the steps in between N times at most; with 'until', stop before
+//                     a round once the named object is there (repeats nest)
 // A malformed line is reported with its line number; such a script is not run.
 
 #include <functional>
@@ -21,13 +25,14 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { Tap, TapObject, WaitFrames, WaitSeconds, WaitObject, Back, Screenshot, Quit };
+    enum class Kind { Tap, TapObject, TapObjectIf, WaitFrames, WaitSeconds, WaitObject, Back, Screenshot, Quit, Repeat, End };
     Kind kind = Kind::WaitFrames;
     Vector2 position;
     std::string name;
     int frames = 0;
     double seconds = 0;
     int line = 0;
+    size_t partner = 0;  // Repeat: index of its End; End: index of its Repeat
 };
 
 class InputScript {
@@ -83,6 +88,8 @@ private:
     bool releasePending_ = false;
     Vector2 releaseAt_;
     bool quit_ = false;
+    bool loopingBack_ = false;         // the next Repeat step is reached from its End
+    std::vector<int> roundsLeft_;      // per Repeat step
     int failures_ = 0;
 };
 

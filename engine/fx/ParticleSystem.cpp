@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/serial/PlatformRandom.h"
 
 namespace engine {
 
@@ -25,7 +26,8 @@ void ParticleSystem::Update()
 void ParticleSystem::Play()
 {
     if (playing_ && emitting_) return;
-    random_.seed(randomSeed ? randomSeed : std::random_device{}());
+    // Unseeded systems draw from the shared sequence, so a seeded run repeats its particles too.
+    random_.seed(randomSeed ? randomSeed : PlatformRandom::Default().NextUInt32());
     playing_ = emitting_ = true;
     time_ = 0;
     emitCarry_ = 0;

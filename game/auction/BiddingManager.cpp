@@ -22,6 +22,11 @@ using engine::Seconds;
 
 namespace {
 
+std::string BuyerName(const Player* p)
+{
+    return p->characterData && !p->characterData->name.empty() ? p->characterData->name : std::string("an opponent");
+}
+
 void Play(SoundFxTypes type, float pitch)
 {
     if (SoundManager::instance) SoundManager::instance->PlayAudio(type, pitch);
@@ -305,6 +310,8 @@ void BiddingManager::Sell()
     }
     unit->BoughtPrice = price;
     buyer->BoughtStorageUnits.push_back(unit);
+    engine::Log::Info(engine::Log::Str("Unit sold to ", IsPlayer(buyer) ? std::string("the player") : BuyerName(buyer),
+                                       " for ", price, " (worth ", unit->Price, ")"));
 }
 
 // ---- the player's buttons ----

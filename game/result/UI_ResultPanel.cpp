@@ -200,14 +200,17 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinMana
     FitterRoutine = StartRoutine(SizeFitterFit());
 
     // 8-9. The level's goal.
+    int progressAdded = 0;
     if (playerManager->goalType == StorageGoalType::NONE || !storageResult) {
         co_await engine::Seconds(1.0f);
     } else {
         const int increment = LevelProgressIncrement(playerManager->goalType, me->Profit, firstProfit);
-        if (increment > 0 && CountsForCurrentLevel && hub && hub->saveLoadMgr &&
-            hub->saveLoadMgr->LastSavedData.CurrentCityData) {
+        const bool counts = increment > 0 && CountsForCurrentLevel && hub && hub->saveLoadMgr &&
+                            hub->saveLoadMgr->LastSavedData.CurrentCityData;
+        if (counts) {
             LevelSaveableData& level = hub->saveLoadMgr->LastSavedData.CurrentCityData->LastlevelData;
             level.progress = AddToProgress(level.progress, increment);
+            progressAdded = increment;
         }
         storageResult->FillSorageGoal(playerManager, me->Profit, me->Profit > firstProfit,
                                       first ? first->characterData : nullptr);
@@ -222,6 +225,8 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinMana
         co_await storageResult->AnimateSlider();
         co_await engine::Seconds(1.0f);
     }
+    engine::Log::Info(engine::Log::Str("Visit result: profit ", me->Profit, ", spin prize ", prize,
+                                       ", level progress +", progressAdded));
 
     // 10-11. The OK button, then the player's tap.
     co_await UI_PlayerResult::ScaleIn(RectOf(OkButton.get()), 0.5f, static_cast<int>(With::Sine));

@@ -1,25 +1,79 @@
 #!/usr/bin/env bash
-# The whole main road headless: menu, city, a garage visit, the result screen
-# and back; every screen leaves its screenshot and the store stays readable.
+# The whole main road: menu, city, a garage visit, the result screen and back.
+# Headless first: every screen leaves its screenshot, the store decodes and
+# holds what the visit paid. Then the same seeded run in a window under Xvfb
+# must give the same screens.
 set -euo pipefail
 bin="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
+seed=10
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out="$bin/test-output/main_road"
-rm -rf "$out"
-"$bin/storage-game" --headless --script "$here/main_road.txt" --screenshot-dir "$out" --data-dir "$dir" >"$dir/run.log" 2>&1 ||
-  { cat "$dir/run.log"; exit 1; }
-for shot in menu city garage bidding result city_after; do
+rm -rf "$out" "$out-window"
+shots="menu city garage bidding result city_after"
+
+# What a new player starts with, to compare the store against.
+"$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
+  { cat "$dir/first.log"; exit 1; }
+
+"$bin/storage-game" --headless --seed "$seed" --script "$here/main_road.txt" --screenshot-dir "$out" \
+  --data-dir "$dir/store" >"$dir/run.log" 2>&1 || { cat "$dir/run.log"; exit 1; }
+for shot in $shots; do
   [ -s "$out/$shot.png" ] || { echo "no screenshot $shot"; exit 1; }
 done
-python3 - "$dir/preferences.json" "$bin/nrbf-dump" <<'PY'
-import json, subprocess, sys
-store = json.load(open(sys.argv[1]))
-for slot in ["PlayerData", "CityData", "leagueData", "AllObjects"]:
-    out = subprocess.run([sys.argv[2]], input=store[slot], capture_output=True, text=True)
-    if out.returncode != 0:
-        sys.exit("%s does not decode: %s" % (slot, out.stderr.strip()))
-    json.loads(out.stdout)
-print("main road played through; the store decodes")
+
+python3 - "$dir" "$bin/nrbf-dump" <<'PY'
+import json, re, subprocess, sys
+dir, dump = sys.argv[1], sys.argv[2]
+
+def slots(store):
+    prefs = json.load(open(store + "/preferences.json"))
+    out = {}
+    for slot in ["PlayerData", "CityData", "leagueData", "AllObjects"]:
+        run = subprocess.run([dump], input=prefs[slot], capture_output=True, text=True)
+        if run.returncode != 0:
+            sys.exit("%s does not decode: %s" % (slot, run.stderr.strip()))
+        out[slot] = json.loads(run.stdout)
+    return out
+
+first, after = slots(dir + "/first"), slots(dir + "/store")
+log = open(dir + "/run.log").read()
+paid = sum(int(p) for p in re.findall(r"Unit sold to the player for (\d+)", log))
+result = re.search(r"Visit result: profit (-?\d+), spin prize (\d+), level progress \+(\d+)", log)
+if not result:
+    sys.exit("the result screen paid nothing out:\n" + log)
+profit, prize, progress = map(int, result.groups())
+
+p0, p1 = first["PlayerData"], after["PlayerData"]
+errors = []
+if p1["MoneyCount"] != p0["MoneyCount"] - paid + prize:
+    errors.append("money %d, expected %d - %d + %d" % (p1["MoneyCount"], p0["MoneyCount"], paid, prize))
+gained = (p1["PlayerLevel"], p1["LevelPoints"]) > (p0["PlayerLevel"], p0["LevelPoints"])
+if gained != (profit > 0):
+    errors.append("experience %s after a profit of %d" % ((p1["PlayerLevel"], p1["LevelPoints"]), profit))
+level0, level1 = first["CityData"]["LastlevelData"], after["CityData"]["LastlevelData"]
+if level1["progress"] != level0["progress"] + progress:
+    errors.append("level progress %d, expected +%d" % (level1["progress"], progress))
+league0, league1 = first["leagueData"]["LeagueProgress"], after["leagueData"]["LeagueProgress"]
+if league1 < league0:
+    errors.append("league progress went down to %d" % league1)
+if errors:
+    sys.exit("the store does not hold the visit: " + "; ".join(errors))
+print("main road played through: paid %d, profit %d, prize %d, level progress +%d; the store holds it"
+      % (paid, profit, prize, progress))
 PY
+
+# The window backend under Xvfb, same seed, fixed frames: the same screens.
+if ! command -v xvfb-run >/dev/null; then
+  echo "xvfb-run is not installed: the window run is skipped"
+  exit 0
+fi
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x1024x24 -nolisten tcp" \
+  "$bin/storage-game" --fixed-step --seed "$seed" --script "$here/main_road.txt" --screenshot-dir "$out-window" \
+  --data-dir "$dir/window" >"$dir/window.log" 2>&1 || { cat "$dir/window.log"; exit 1; }
+grep -q "running headless" "$dir/window.log" && { echo "the window run found no display"; cat "$dir/window.log"; exit 1; }
+for shot in $shots; do
+  cmp -s "$out/$shot.png" "$out-window/$shot.png" || { echo "the window run's $shot differs from the headless one"; exit 1; }
+done
+echo "the window run gives the same screens"

@@ -15,7 +15,8 @@ TEST(AppOptionsTest, ParsesEveryOptionAndKeepsPortraitDefaults)
     EXPECT_EQ(d->frames, -1);
 
     const char* argv[] = {"game", "--headless", "--frames", "120", "--window", "320x480", "--script", "run.txt",
-                          "--screenshot-dir", "shots", "--screenshot-every", "30", "--data-dir", "/tmp/store"};
+                          "--screenshot-dir", "shots", "--screenshot-every", "30", "--data-dir", "/tmp/store",
+                          "--seed", "-7", "--fixed-step"};
     auto o = AppOptions::Parse(static_cast<int>(std::size(argv)), argv, &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -26,6 +27,9 @@ TEST(AppOptionsTest, ParsesEveryOptionAndKeepsPortraitDefaults)
     EXPECT_EQ(o->screenshotDir, "shots");
     EXPECT_EQ(o->screenshotEvery, 30);
     EXPECT_EQ(o->dataDir, "/tmp/store");
+    EXPECT_EQ(o->seed, -7);
+    EXPECT_TRUE(o->fixedStep);
+    EXPECT_FALSE(d->seed);
 }
 
 TEST(AppOptionsTest, RefusesMalformedOptions)
@@ -33,7 +37,8 @@ TEST(AppOptionsTest, RefusesMalformedOptions)
     const std::vector<std::vector<std::string>> cases = {
         {"--frames"},          {"--frames", "ten"},      {"--frames", "-1"},       {"--window", "540"},
         {"--window", "0x10"},  {"--window", "540x960x"}, {"--screenshot-every", "0"}, {"--script"},
-        {"--data-dir", ""},    {"--fullscreen"},         {"extra"},
+        {"--data-dir", ""},    {"--fullscreen"},         {"extra"},                {"--seed"},
+        {"--seed", "1.5"},
     };
     for (const auto& args : cases) {
         std::string error;

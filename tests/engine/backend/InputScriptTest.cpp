@@ -136,3 +136,46 @@ TEST(InputScriptTest, WaitObjectGoesOnWhenTheObjectIsThereAndFailsAfterItsLimit)
     EXPECT_FALSE(engine::InputScript::Parse("wait-object Panel\nwait-object 0 Panel\nwait-object 3\n", "bad", &errors));
     EXPECT_EQ(errors.size(), 3u);
 }
+
+TEST(InputScriptTest, RepeatRunsItsRoundsAndStopsOnceTheUntilObjectIsThere)
+{
+    // 10 frames a second; "Panel" appears at frame 5. Each round taps when there and waits 0.2 s.
+    struct Case {
+        std::string text;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"repeat 2\nscreenshot a\nrepeat 2\nscreenshot b\nend\nend\nscreenshot c\n",
+         {"0 shot a", "0 shot b", "0 shot b", "0 shot a", "0 shot b", "0 shot b", "0 shot c"}},
+        {"repeat 0\nscreenshot a\nend\nscreenshot c\n", {"0 shot c"}},
+        {"repeat 100 until Panel\nscreenshot r\nwait-seconds 0.2\nend\nscreenshot c\n",
+         {"0 shot r", "2 shot r", "4 shot r", "6 shot c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WaitRun run = RunWaitObject(c.text, 5);
+        EXPECT_EQ(run.log, c.log);
+        EXPECT_EQ(run.failures, 0);
+    }
+    std::vector<std::string> errors;
+    EXPECT_FALSE(engine::InputScript::Parse("repeat 2\nend\nend\nrepeat x\nrepeat 1 while A\nrepeat 3\n", "bad", &errors));
+    EXPECT_EQ(errors.size(), 4u);  // the stray end, two bad repeats, the unclosed repeat
+}
+
+TEST(InputScriptTest, TapObjectIfTapsOnlyWhatIsThere)
+{
+    std::vector<std::string> errors;
+    auto s = engine::InputScript::Parse("tap-object-if Gone\ntap-object-if Panel\n", "t", &errors);
+    ASSERT_TRUE(s);
+    std::vector<std::string> taps;
+    engine::ScriptPlayer::Hooks hooks;
+    hooks.findObject = [](const std::string& n) { return n == "Panel"; };
+    hooks.tapObject = [&](const std::string& n) { taps.push_back(n); return true; };
+    engine::ScriptPlayer player(std::move(*s), hooks);
+    for (int frame = 0; frame < 5 && !player.finished(); ++frame) {
+        player.BeforeFrame();
+        player.AfterFrame(0.1);
+    }
+    EXPECT_EQ(taps, std::vector<std::string>{"Panel"});
+    EXPECT_EQ(player.failures(), 0);
+}
