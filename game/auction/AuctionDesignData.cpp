@@ -66,10 +66,10 @@ CharacterSO ReadCharacter(DataReader& r)
 {
     CharacterSO c;
     c.CharacterID = r.Int("CharacterID", engine::DataRange<int>::AtLeast(0));
-    c.name = r.String("CharacterName", false);
-    c.gender = r.Enum("Gender", GenderNames());
-    c.voicePitch = r.Float("SoundPitch", {0.1f, 3.0f});
-    c.portrait = r.String("CharacterImage", false);
+    c.CharacterName = r.String("CharacterName", false);
+    c.Gender = r.Enum("Gender", GenderNames());
+    c.SoundPitch = r.Float("SoundPitch", {0.1f, 3.0f});
+    c.CharacterImage = r.String("CharacterImage", false);
     return c;
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 std::string BuyerName(const Player* p)
 {
-    return p->characterData && !p->characterData->name.empty() ? p->characterData->name : std::string("an opponent");
+    return p->characterData && !p->characterData->CharacterName.empty() ? p->characterData->CharacterName : std::string("an opponent");
 }
 
 void Play(SoundFxTypes type, float pitch)
@@ -213,9 +213,9 @@ void BiddingManager::someOnePlacedOffer(Player* PersonOffer, int NewOffer, bool 
 
     if (!IsPlayer(PersonOffer) && PersonOffer->characterData) {
         const CharacterSO& who = *PersonOffer->characterData;
-        Play(who.gender == CharacterGender::Female ? SoundFxTypes::OpponentWoman_Bidding
+        Play(who.Gender == CharacterGender::Female ? SoundFxTypes::OpponentWoman_Bidding
                                                    : SoundFxTypes::OpponentMen_Bidding,
-             who.voicePitch);
+             who.SoundPitch);
     }
     if (PersonOffer->UiPerson && PersonOffer->UiPerson->myTextBubble)
         PersonOffer->UiPerson->myTextBubble->CustomTalk(Line(OpponentsBiddingPhrases, NewOffer), 1.0f, 0.5f);

@@ -8,10 +8,10 @@
 #include "game/core/CharacterGender.h"
 
 struct CharacterSO {
-    std::string name;
-    CharacterGender gender = CharacterGender::Male;
-    float voicePitch = 1.0f;  // pitch of the character's voice sounds
-    std::string portrait;     // picture path in data/
+    std::string CharacterName;
+    CharacterGender Gender = CharacterGender::Male;
+    float SoundPitch = 1.0f;     // pitch of the character's voice sounds
+    std::string CharacterImage;  // picture path in data/
     int CharacterID = 0;
 };
 

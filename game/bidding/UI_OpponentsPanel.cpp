@@ -38,7 +38,7 @@ void UI_Opponent::FillOponent(const CharacterSO* characterData)
 {
     if (!characterData) return;
     if (FaceImage) FaceImage->SetSprite(CharacterPortrait(*characterData));
-    OpponentName = characterData->name;
+    OpponentName = characterData->CharacterName;
 }
 
 void UI_Opponent::SetOponentText(std::string myText)

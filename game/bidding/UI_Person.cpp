@@ -18,9 +18,9 @@ void UI_Person::Initialize(const CharacterSO* character)
     ResetSelection();
     shown_ = character;
     if (!character) return;
-    gender = character->gender;
+    gender = character->Gender;
     if (CharacterImage) CharacterImage->SetSprite(CharacterPortrait(*character));
-    if (NameLabel) NameLabel->SetText(bidding::BalancedRichText(character->name));
+    if (NameLabel) NameLabel->SetText(bidding::BalancedRichText(character->CharacterName));
 }
 
 void UI_Person::ResetSelection()

@@ -207,9 +207,9 @@ const MenuDesignData& LoadMenuDesignData()
         });
         reg.LoadFile<CharacterSO>("portraits/Portraits.json", [](engine::DataReader& r) {
             CharacterSO c;
-            c.name = r.String("name", false);
-            c.gender = GenderNamed(r.String("gender", false));
-            c.portrait = r.String("portrait", false);
+            c.CharacterName = r.String("name", false);
+            c.Gender = GenderNamed(r.String("gender", false));
+            c.CharacterImage = r.String("portrait", false);
             return c;
         });
         if (!reg.Finish()) {

@@ -67,8 +67,8 @@ void UI_Panel_ChoosePlayerImageAndName::FillCharacters()
         engine::GameObject* button = engine::GameObject::Instantiate(PortraitButtonPrefab, row.get());
         auto* portrait = button ? button->GetComponent<UI_SelectorPortrait>() : nullptr;
         if (!portrait) continue;
-        portrait->OpponentName = portraits[size_t(k)]->name;
-        if (portrait->FaceImage) portrait->FaceImage->sprite = engine::SpriteCache::Load(portraits[size_t(k)]->portrait);
+        portrait->OpponentName = portraits[size_t(k)]->CharacterName;
+        if (portrait->FaceImage) portrait->FaceImage->sprite = engine::SpriteCache::Load(portraits[size_t(k)]->CharacterImage);
         Selector->AddAndInitializeButton(portrait);
     }
 }

@@ -37,7 +37,7 @@ void UI_Panel_GameOptions::FillPlayerButtonData()
     if (!ChoosePlayerBtnCtrl) return;
     const PlayerNameIDData stored = PlayerSettingsManager::GetStoredPlayerData();
     const CharacterSO* face = settings ? settings->GetCharacterSOFromGroupByID(stored.PID < 0 ? 0 : stored.PID) : nullptr;
-    ChoosePlayerBtnCtrl->FillData(face ? MenuPicture(face->portrait) : nullptr, stored.Pname);
+    ChoosePlayerBtnCtrl->FillData(face ? MenuPicture(face->CharacterImage) : nullptr, stored.Pname);
     // The name is the player's own text: no tags.
     if (ChoosePlayerBtnCtrl->btnController && ChoosePlayerBtnCtrl->btnController->EndButtonText)
         ChoosePlayerBtnCtrl->btnController->EndButtonText->SetRichText(false);

@@ -43,7 +43,7 @@ void UI_StorageResult::FillSorageGoal(PlayerManager* _playerManager, int _myself
     ShownOpponent = player;
     if (SliderText) SliderText->SetText("$0");
     EnableGoal(goalType);
-    FillIntialiaText(goalType, player ? player->name : std::string());
+    FillIntialiaText(goalType, player ? player->CharacterName : std::string());
     FillInitialSlider(goalType);
     ToValue = std::max(InitialProgress + LevelValue, InitialProgress);
     _playerManager->LevelProgress = ToValue;

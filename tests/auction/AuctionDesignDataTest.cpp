@@ -50,7 +50,7 @@ TEST(AuctionDesignData, TheShippedDataLoads)
         const auto three = data.CharactersOf(static_cast<MapCityIndex>(c));
         ASSERT_EQ(three.size(), 3u) << c;
         for (const CharacterSO* who : three)
-            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(STORAGE_DATA_DIR) / who->portrait));
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(STORAGE_DATA_DIR) / who->CharacterImage));
     }
     ASSERT_NE(data.SampleLevel, nullptr);
     EXPECT_EQ(data.SampleLevel->StorageUnitsCount, 3);
@@ -69,7 +69,7 @@ TEST(AuctionDesignData, SeatOrderIsTheCitysOrder)
     ASSERT_EQ(three.size(), 3u);
     EXPECT_EQ(three[0], data.FindCharacter("C"));
     EXPECT_EQ(three[2], data.FindCharacter("B"));
-    EXPECT_EQ(three[0]->gender, CharacterGender::Male);
+    EXPECT_EQ(three[0]->Gender, CharacterGender::Male);
 }
 
 TEST(AuctionDesignData, ListsTheAuctionCannotUseAreRefusedWithAClearMessage)

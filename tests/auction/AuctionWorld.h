@@ -104,9 +104,9 @@ inline const CharacterSO* Character(const char* name, CharacterGender gender)
 {
     static std::vector<std::unique_ptr<CharacterSO>> keep;
     auto c = std::make_unique<CharacterSO>();
-    c->name = name;
-    c->gender = gender;
-    c->voicePitch = 1.1f;
+    c->CharacterName = name;
+    c->Gender = gender;
+    c->SoundPitch = 1.1f;
     keep.push_back(std::move(c));
     return keep.back().get();
 }

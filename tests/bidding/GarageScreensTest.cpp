@@ -23,9 +23,9 @@ const CharacterSO* Character(const char* name, CharacterGender gender, const cha
 {
     static std::vector<std::unique_ptr<CharacterSO>> keep;
     auto c = std::make_unique<CharacterSO>();
-    c->name = name;
-    c->gender = gender;
-    c->portrait = portrait;
+    c->CharacterName = name;
+    c->Gender = gender;
+    c->CharacterImage = portrait;
     keep.push_back(std::move(c));
     return keep.back().get();
 }

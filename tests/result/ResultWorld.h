@@ -39,7 +39,7 @@ struct ResultWorld {
                          int progress = 0, float spinMark = 0.1f)
     {
         const char* names[] = {"Ann", "Bob", "Cid", "You"};
-        for (int i = 0; i < 4; ++i) characters[i].name = names[i];
+        for (int i = 0; i < 4; ++i) characters[i].CharacterName = names[i];
         h.saves->LastSavedData.leagueData->leagueState = LeagueState::Running;
         players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         for (int seat = 0; seat < 4; ++seat) {
