@@ -10,6 +10,7 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/scenes/SceneScaffold.h"
 #include "game/storage/StorageDesignData.h"
+#include "game/ui/CounterWidgets.h"
 
 namespace {
 CitySavedData* SavedCity()
@@ -77,4 +78,14 @@ void BuildCityMainContent(engine::Scene& /*scene*/, const SceneScaffold& s)
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->raycastTarget = false;
     facility->Label = text;
+
+    // The player's counters along the top, so what a visit paid shows on coming back.
+    auto* bar = static_cast<engine::RectTransform*>(
+        engine::GameObject::CreateWith<engine::RectTransform>("TopBar", s.content)->transform());
+    bar->SetAnchoredPosition({0, 880});
+    bar->SetSizeDelta({1080, 110});
+    BuildLevelBar(bar, {-335, 0}, {370, 90});
+    BuildMoneyCounter(bar, {-15, 0}, {250, 90});
+    BuildDiamondsCounter(bar, {205, 0}, {170, 90});
+    BuildEnergyCounter(bar, {410, 0}, {220, 90});
 }

@@ -10,6 +10,7 @@
 #include "game/auction/GamePlayManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/result/GarageResultScreens.h"
+#include "game/ui/CounterWidgets.h"
 
 namespace {
 engine::RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
@@ -50,15 +51,22 @@ UI_GeneralUI* BuildHud(engine::RectTransform* content)
 {
     engine::RectTransform* root = Node("GeneralUI", content, {0, 0}, {1080, 1920});
     auto* hud = root->gameObject()->AddComponent<UI_GeneralUI>();
-    hud->PartialMainUICanvasGroup =
-        Node("MainPart", root, {0, 860}, {1080, 160})->gameObject()->AddComponent<engine::CanvasGroup>();
-    hud->diamondsCanvasGroup = Node("Diamonds", root, {-380, 740}, {300, 90})->gameObject()->AddComponent<engine::CanvasGroup>();
-    hud->LevelUpCanvasGroup = Node("LevelUp", root, {380, 740}, {300, 90})->gameObject()->AddComponent<engine::CanvasGroup>();
-    engine::RectTransform* badge = Node("StorageIndexPanel", root, {0, 740}, {240, 110}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
+    // The money the player bids with sits just above the bidding buttons; the diamonds and the
+    // level bar come in the strip above the result screen, where the rewards fly to.
+    engine::RectTransform* main = Node("MainPart", root, {0, -640}, {1080, 110});
+    hud->PartialMainUICanvasGroup = main->gameObject()->AddComponent<engine::CanvasGroup>();
+    BuildMoneyCounter(main, {-340, 0});
+    engine::RectTransform* diamonds = Node("Diamonds", root, {-380, 905}, {260, 90});
+    hud->diamondsCanvasGroup = diamonds->gameObject()->AddComponent<engine::CanvasGroup>();
+    BuildDiamondsCounter(diamonds, {0, 0});
+    engine::RectTransform* levelUp = Node("LevelUp", root, {250, 905}, {480, 90});
+    hud->LevelUpCanvasGroup = levelUp->gameObject()->AddComponent<engine::CanvasGroup>();
+    BuildLevelBar(levelUp, {0, 0}, {480, 90});
+    engine::RectTransform* badge = Node("StorageIndexPanel", root, {380, -640}, {200, 100}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
     hud->StorageIndexPanel = badge->gameObject()->AddComponent<AnimUiPanelOpenable>();
     hud->StorageIndexPanel->PanelRect = badge;
     hud->StorageIndexPanel->AutoEnableDisableObject = false;
-    hud->StorageIndexText = Label(Node("StorageIndexText", badge, {0, 0}, {220, 100}), 64);
+    hud->StorageIndexText = Label(Node("StorageIndexText", badge, {0, 0}, {190, 90}), 56);
     hud->StorageIndexText->color = engine::Color(1, 1, 1, 1);
     return hud;
 }

@@ -41,6 +41,13 @@ TEST(GarageResultUI, VisitHookRunsTheSceneHudAndResultScreen)
     w.h.engine.Step(0.05);
 
     const int money = w.saved().MoneyCount, points = w.saved().LevelPoints;
+    // The HUD's counters are connected: the money shows at once, the level bar is the rewards' target.
+    auto* moneyShown = ui.GeneralUI->gameObject()->GetComponentInChildren<MoneyController>();
+    ASSERT_NE(moneyShown, nullptr);
+    EXPECT_EQ(moneyShown->shownText(), std::to_string(money));
+    auto* bar = ui.GeneralUI->gameObject()->GetComponentInChildren<LevelUpController>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(w.h.hub->levelUpManager->Controller.get(), bar);
     int shotsTaken = 0;
     auto runToEnd = [&](engine::Routine r) {
         engine::RoutineHandle h = visit->StartRoutine(std::move(r));
