@@ -159,11 +159,13 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinMana
             const size_t popup = static_cast<size_t>(GenericPanelType::LeagueGaragePopup);
             if (spawner && popup < spawner->AllPanelPrefabs.size() && spawner->AllPanelPrefabs[popup]) {
                 engine::RoutineHandle pop = spawner->StartRoutine(spawner->CreatePanel(GenericPanelType::LeagueGaragePopup));
-                co_await engine::Until([spawner, pop] {
+                // Named, not a temporary in the co_await: g++ 12 destroys such temporaries twice.
+                auto popupShown = [spawner, pop] {
                     auto it = spawner->CurrentlyOpennedPanels.find(GenericPanelType::LeagueGaragePopup);
                     return !pop.IsRunning() || (it != spawner->CurrentlyOpennedPanels.end() && it->second &&
                                                 !it->second->PanelRoutine);
-                });
+                };
+                co_await engine::Until(popupShown);
             }
         }
     }
@@ -232,7 +234,8 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinMana
     co_await UI_PlayerResult::ScaleIn(RectOf(OkButton.get()), 0.5f, static_cast<int>(With::Sine));
     StopRoutine(FitterRoutine);
     engine::Ref<UI_ResultPanel> self(this);
-    co_await engine::Until([self] { return !self || self->ButtonPressed; });
+    auto pressed = [self] { return !self || self->ButtonPressed; };
+    co_await engine::Until(pressed);
 
     // 12. The league popup goes with the screen.
     if (hub && hub->panelSpawner) {

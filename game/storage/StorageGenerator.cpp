@@ -298,7 +298,8 @@ engine::Routine StorageGenerator::StepPoint(std::string line)
 {
     engine::Log::Info(line);
     engine::Ref<StorageGenerator> self(this);
-    co_await engine::Until([self] { return !self || self->NextStep; });
+    auto stepped = [self] { return !self || self->NextStep; };  // named: see Routine.h
+    co_await engine::Until(stepped);
     if (self) self->NextStep = false;
 }
 
