@@ -32,21 +32,15 @@ const Color kButton{0.25f, 0.45f, 0.75f, 1.0f};
 
 RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size)
 {
-    auto* rect = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-    rect->SetAnchoredPosition(pos);
-    rect->SetSizeDelta(size);
-    return rect;
+    return PanelNode(name, parent, pos, size);
 }
 
 engine::Text* Label(RectTransform* rect, const std::string& text, float size, Color color,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter)
 {
-    auto* t = rect->gameObject()->AddComponent<engine::Text>();
+    engine::Text* t = PanelLabel(rect, size, color);
     t->SetText(text);
-    t->SetFontSize(size);
     t->SetAlignment(align);
-    t->color = color;
-    t->raycastTarget = false;
     return t;
 }
 

@@ -58,8 +58,10 @@ PanelFrame BuildPanelFrame(GameObject& root, const PanelFrameLook& look)
         close->SetAnchorMin({1, 1});
         close->SetAnchorMax({1, 1});
         close->SetSizeDelta({120, 120});
+        close->SetAnchoredPosition({-80, -80});  // inside the body's corner, clear of the screen's edge
         close->gameObject()->AddComponent<engine::UiImage>()->color = engine::Color(0.8f, 0.2f, 0.2f, 1.0f);
         f.closeButton = close->gameObject()->AddComponent<engine::Button>();
+        PanelLabel(PanelNode("Cross", close, {0, 0}, {120, 120}), 80, engine::Color(1, 1, 1, 1))->SetText("\u2715");
     }
 
     f.openable = root.AddComponent<AnimUIPanelOpenableBG>();
