@@ -59,11 +59,14 @@ void PlayerManager::Initialize(const std::vector<const CharacterSO*>& characters
 
     const CharacterSO* you = YouCharacter;
     PernamentScene* hub = PernamentScene::instance;
-    if (hub && hub->saveLoadMgr && hub->saveLoadMgr->LastSavedData.PlayerSavedData) {
-        const int picture = hub->saveLoadMgr->LastSavedData.PlayerSavedData->PlayerPictureID;
-        if (picture != -1 && hub->settingsManager) you = hub->settingsManager->GetCharacterSOFromGroupByID(picture);
-    }
-    AllPersons.emplace_back(you, seat(3));
+    const PlayerSavedData* saved =
+        hub && hub->saveLoadMgr ? hub->saveLoadMgr->LastSavedData.PlayerSavedData.get() : nullptr;
+    if (saved && saved->PlayerPictureID != -1 && hub->settingsManager)
+        you = hub->settingsManager->GetCharacterSOFromGroupByID(saved->PlayerPictureID);
+    // The player's seat reads his own name, not the name of the picture he chose.
+    engine::Ref<UI_Person> mine = seat(3);
+    if (mine && saved) mine->ShownName = saved->PlayerName;
+    AllPersons.emplace_back(you, mine);
 }
 
 void PlayerManager::CalculateBiddingLimits()

@@ -20,7 +20,7 @@ void UI_Person::Initialize(const CharacterSO* character)
     if (!character) return;
     gender = character->Gender;
     if (CharacterImage) CharacterImage->SetSprite(CharacterPortrait(*character));
-    if (NameLabel) NameLabel->SetText(bidding::BalancedRichText(character->CharacterName));
+    if (NameLabel) NameLabel->SetText(bidding::BalancedRichText(ShownName.empty() ? character->CharacterName : ShownName));
 }
 
 void UI_Person::ResetSelection()

@@ -2,6 +2,8 @@
 // One bidder's seat on the bidding screen: portrait, the highlight of the
 // last bidder, and his speech bubble.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -18,6 +20,7 @@ public:
     engine::Ref<engine::UiImage> CharacterImage;
     engine::Ref<engine::RectTransform> RectSelection;
     engine::Ref<engine::Text> NameLabel;  // optional: the character's name under the portrait
+    std::string ShownName;                // when set, the label shows it instead (the player's own name)
     CharacterGender gender = CharacterGender::Male;
 
     void Initialize(const CharacterSO* character);
