@@ -30,6 +30,17 @@ bool AtEnd(std::istringstream& in)
     std::string rest;
     return !(in >> rest);
 }
+
+// The rest of the line without its outer blanks; false when nothing is left.
+bool ReadName(std::istringstream& in, std::string* out)
+{
+    std::string rest;
+    std::getline(in, rest);
+    const size_t a = rest.find_first_not_of(" \t\r"), b = rest.find_last_not_of(" \t\r");
+    if (a == std::string::npos) return false;
+    *out = rest.substr(a, b - a + 1);
+    return true;
+}
 } // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& sourceName,
@@ -61,29 +72,21 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             step.kind = ScriptStep::Kind::Tap;
             step.position = {static_cast<float>(x), static_cast<float>(y)};
         } else if (kw == "tap-object" || kw == "tap-object-if" || kw == "screenshot") {
-            std::string rest;
-            std::getline(in, rest);
-            size_t a = rest.find_first_not_of(" \t\r"), b = rest.find_last_not_of(" \t\r");
-            if (a == std::string::npos) {
+            if (!ReadName(in, &step.name)) {
                 bad("'" + kw + "' needs a name");
                 continue;
             }
             step.kind = kw == "tap-object"      ? ScriptStep::Kind::TapObject
                         : kw == "tap-object-if" ? ScriptStep::Kind::TapObjectIf
                                                 : ScriptStep::Kind::Screenshot;
-            step.name = rest.substr(a, b - a + 1);
         } else if (kw == "wait-object") {
             double limit = 0;
-            std::string rest;
-            if (ReadNumber(in, &limit)) std::getline(in, rest);
-            size_t a = rest.find_first_not_of(" \t\r"), b = rest.find_last_not_of(" \t\r");
-            if (limit <= 0 || a == std::string::npos) {
+            if (!ReadNumber(in, &limit) || limit <= 0 || !ReadName(in, &step.name)) {
                 bad("'wait-object' needs a number of seconds above 0 and a name");
                 continue;
             }
             step.kind = ScriptStep::Kind::WaitObject;
             step.seconds = limit;
-            step.name = rest.substr(a, b - a + 1);
         } else if (kw == "wait-frames") {
             double n = 0;
             if (!ReadNumber(in, &n) || !AtEnd(in) || n < 0 || n != std::floor(n) || n > 1e9) {
@@ -102,14 +105,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             step.seconds = s;
         } else if (kw == "repeat") {
             double n = 0;
-            std::string word, rest;
+            std::string word;
             bool ok = ReadNumber(in, &n) && n >= 0 && n == std::floor(n) && n <= 1e9;
-            if (ok && (in >> word)) {
-                std::getline(in, rest);
-                size_t a = rest.find_first_not_of(" \t\r"), b = rest.find_last_not_of(" \t\r");
-                ok = word == "until" && a != std::string::npos;
-                if (ok) step.name = rest.substr(a, b - a + 1);
-            }
+            if (ok && (in >> word)) ok = word == "until" && ReadName(in, &step.name);
             if (!ok) {
                 bad("'repeat' needs a whole number of 0 or more, optionally 'until NAME'");
                 continue;

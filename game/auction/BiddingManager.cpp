@@ -27,11 +27,6 @@ std::string BuyerName(const Player* p)
     return p->characterData && !p->characterData->CharacterName.empty() ? p->characterData->CharacterName : std::string("an opponent");
 }
 
-void Play(SoundFxTypes type, float pitch)
-{
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(type, pitch);
-}
-
 void PlayMusic(MusicTypes type, bool fresh, float volume)
 {
     if (MusicManager::instance) MusicManager::instance->PlayMusic(type, fresh, volume);
@@ -47,13 +42,6 @@ MoneyManager* Money()
 {
     PernamentScene* hub = PernamentScene::instance;
     return hub ? hub->moneyManager.get() : nullptr;
-}
-
-const PlayerSavedData* SavedPlayer()
-{
-    PernamentScene* hub = PernamentScene::instance;
-    if (!hub || !hub->saveLoadMgr) return nullptr;
-    return hub->saveLoadMgr->LastSavedData.PlayerSavedData.get();
 }
 
 int CurrentUnitPrice()
@@ -169,7 +157,7 @@ Routine BiddingManager::PlayersBidding()
     co_await RunTutorial();
 
     currentOffer = GetStartingPrice(CurrentUnitPrice());
-    Play(SoundFxTypes::Actioneer_LetsStartBidding, 1.0f);
+    SoundManager::Play(SoundFxTypes::Actioneer_LetsStartBidding, 1.0f);
     engine::Ref<UI_BubbleText> auctioneer = Auctioneer();
     if (auctioneer) {
         std::string opening = Line(AuctioneerStartBiddingPhrases, currentOffer);
@@ -213,7 +201,7 @@ void BiddingManager::someOnePlacedOffer(Player* PersonOffer, int NewOffer, bool 
 
     if (!IsPlayer(PersonOffer) && PersonOffer->characterData) {
         const CharacterSO& who = *PersonOffer->characterData;
-        Play(who.Gender == CharacterGender::Female ? SoundFxTypes::OpponentWoman_Bidding
+        SoundManager::Play(who.Gender == CharacterGender::Female ? SoundFxTypes::OpponentWoman_Bidding
                                                    : SoundFxTypes::OpponentMen_Bidding,
              who.SoundPitch);
     }
@@ -248,7 +236,7 @@ Routine BiddingManager::AuctionBiddingRoutine(bool Skip)
     co_await Seconds(Skip ? 0.0f : engine::PlatformRandom::Default().Range(2.0f, 2.5f));
 
     if (!Skip) {
-        Play(SoundFxTypes::Actioneer_DoIHear, 1.0f);
+        SoundManager::Play(SoundFxTypes::Actioneer_DoIHear, 1.0f);
         if (UI_BubbleText* auctioneer = Auctioneer())
             auctioneer->CustomTalk(Line(AuctioneerBiddingPhrases, CalculateNewOffer(currentOffer)), 1.5f, 0);
         co_await Seconds(engine::PlatformRandom::Default().Range(2.0f, 3.0f));
@@ -258,11 +246,11 @@ Routine BiddingManager::AuctionBiddingRoutine(bool Skip)
     co_await Seconds(Skip ? 0.0f : 1.0f);
 
     if (!Skip) {
-        Play(SoundFxTypes::Actioneer_GoingOnce, 1.0f);
+        SoundManager::Play(SoundFxTypes::Actioneer_GoingOnce, 1.0f);
         if (UI_BubbleText* auctioneer = Auctioneer())
             auctioneer->CustomTalk(Line(AuctioneerGoingOnce, currentOffer), 2.0f, 0);
         co_await Seconds(2.0f);
-        Play(SoundFxTypes::Actioneer_GoingTwice, 1.0f);
+        SoundManager::Play(SoundFxTypes::Actioneer_GoingTwice, 1.0f);
         if (UI_BubbleText* auctioneer = Auctioneer())
             auctioneer->CustomTalk(Line(AuctioneerGoingTwice, currentOffer), 2.0f, 0);
         co_await Seconds(2.0f);
@@ -276,7 +264,7 @@ Routine BiddingManager::AuctionBiddingRoutine(bool Skip)
     }
 
     if (CurrentPersonWithLastOffer) {
-        Play(SoundFxTypes::Actioneer_Sold, 1.0f);
+        SoundManager::Play(SoundFxTypes::Actioneer_Sold, 1.0f);
         if (UI_BubbleText* auctioneer = Auctioneer())
             auctioneer->CustomTalk(Line(AuctioneerItsYours, currentOffer), 2.0f, 0);
         co_await Seconds(Skip ? 0.0f : 1.0f);
@@ -298,12 +286,12 @@ void BiddingManager::Sell()
     const int price = buyer->CurrentOffer;
     if (IsPlayer(buyer)) {
         // Power-ups may have been bought since the bid: check the money once more.
-        const PlayerSavedData* saved = SavedPlayer();
+        const PlayerSavedData* saved = SaveLoadManager::LivePlayerData();
         MoneyManager* money = Money();
         if (!saved || !money || saved->MoneyCount < price) {
             engine::Log::Info(engine::Log::Str("The player cannot pay ", price, " any more: the unit stays unsold"));
             if (money) money->AddValue(0, true, false, 0);
-            Play(SoundFxTypes::NotEnough, 1.0f);
+            SoundManager::Play(SoundFxTypes::NotEnough, 1.0f);
             return;
         }
         money->AddValue(-price, true, false, 0);
@@ -322,18 +310,18 @@ void BiddingManager::YouPlaceOffer()
 {
     if (!biddingOpen_) return;
     const int n = CalculateNewOffer(currentOffer);
-    const PlayerSavedData* saved = SavedPlayer();
+    const PlayerSavedData* saved = SaveLoadManager::LivePlayerData();
     MoneyManager* money = Money();
     if (!saved || saved->MoneyCount < n) {
         if (money) money->AddValue(0, true, false, 0);
-        Play(SoundFxTypes::NotEnough, 1.0f);
+        SoundManager::Play(SoundFxTypes::NotEnough, 1.0f);
         return;
     }
     Player* me = playerManager ? playerManager->ReturnMyself() : nullptr;
     if (!me) return;
     someOnePlacedOffer(me, n, SkipBidding);
     if (UI_BiddingPanel* buttons = Buttons()) buttons->EnableBidButtonInteractbility(false);
-    Play(saved->playerGender == CharacterGender::Female ? SoundFxTypes::WomenMe_bidding : SoundFxTypes::MenMe_bidding,
+    SoundManager::Play(saved->playerGender == CharacterGender::Female ? SoundFxTypes::WomenMe_bidding : SoundFxTypes::MenMe_bidding,
          1.0f);
     AuctionTutorial* tutorial = GamePlayManager::Tutorial();
     if (tutorial && CanRun(TutorialProgressGlobal::PowerUpsIntroduction) && CurrentUnitIndex() == 1)

@@ -59,8 +59,7 @@ void PlayerManager::Initialize(const std::vector<const CharacterSO*>& characters
 
     const CharacterSO* you = YouCharacter;
     PernamentScene* hub = PernamentScene::instance;
-    const PlayerSavedData* saved =
-        hub && hub->saveLoadMgr ? hub->saveLoadMgr->LastSavedData.PlayerSavedData.get() : nullptr;
+    const PlayerSavedData* saved = SaveLoadManager::LivePlayerData();
     if (saved && saved->PlayerPictureID != -1 && hub->settingsManager)
         you = hub->settingsManager->GetCharacterSOFromGroupByID(saved->PlayerPictureID);
     // The player's seat reads his own name, not the name of the picture he chose.

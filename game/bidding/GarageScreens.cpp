@@ -15,6 +15,7 @@
 #include "game/storage/QuessingUISliderObject.h"
 #include "game/storage/ShowMeTheMoney.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
+#include "game/ui/UI_PanelTemplates.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -45,7 +46,7 @@ RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 
 
 RectTransform* Centered(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size)
 {
-    return Node(name, parent, {0.5f, 0.5f}, pos, size);
+    return PanelNode(name, parent, pos, size);
 }
 
 RectTransform* Stretched(const std::string& name, engine::Transform* parent)
@@ -55,21 +56,10 @@ RectTransform* Stretched(const std::string& name, engine::Transform* parent)
     return rect;
 }
 
-engine::UiImage* Fill(RectTransform* rect, Color color, bool hits = false)
-{
-    auto* image = rect->gameObject()->AddComponent<engine::UiImage>();
-    image->color = color;
-    image->raycastTarget = hits;
-    return image;
-}
-
 engine::Text* Label(RectTransform* rect, float size, Color color, engine::TextAnchor align = engine::TextAnchor::MiddleCenter)
 {
-    auto* t = rect->gameObject()->AddComponent<engine::Text>();
-    t->SetFontSize(size);
+    engine::Text* t = PanelLabel(rect, size, color);
     t->SetAlignment(align);
-    t->color = color;
-    t->raycastTarget = false;
     return t;
 }
 
@@ -84,7 +74,7 @@ engine::Button* KeyButton(const std::string& name, engine::Transform* parent, Ve
                           Color color, Scene_Garage_UI caption, float textSize)
 {
     RectTransform* rect = Node(name, parent, anchor, pos, size);
-    Fill(rect, color, true);
+    PanelFill(rect, color, true);
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     engine::Text* text = Label(Centered("Text", rect, {0, 0}, size - Vector2(16, 16)), textSize, Color::white());
     text->SetAutoSize(true, 20, textSize);
@@ -96,7 +86,7 @@ engine::Button* KeyButton(const std::string& name, engine::Transform* parent, Ve
 UI_BubbleText* Bubble(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size, float textSize)
 {
     RectTransform* rect = Centered(name, parent, pos, size);
-    Fill(rect, kPaper);
+    PanelFill(rect, kPaper);
     auto* bubble = rect->gameObject()->AddComponent<UI_BubbleText>();
     bubble->BubbleTextParent = rect;
     engine::Text* text = Label(Centered("Text", rect, {0, 0}, size - Vector2(24, 16)), textSize, kInk);
@@ -109,14 +99,14 @@ UI_BubbleText* Bubble(const std::string& name, engine::Transform* parent, Vector
 UI_Person* Seat(engine::Transform* parent, float x)
 {
     RectTransform* seat = Node("Seat", parent, {0.5f, 1}, {x, -190}, {250, 330});
-    Fill(seat, kSeat);
+    PanelFill(seat, kSeat);
     auto* person = seat->gameObject()->AddComponent<UI_Person>();
     person->ParentRect = seat;
     RectTransform* highlight = Centered("Selection", seat, {0, 40}, {236, 236});
-    Fill(highlight, Color(1.0f, 0.82f, 0.15f, 1));
+    PanelFill(highlight, Color(1.0f, 0.82f, 0.15f, 1));
     highlight->SetLocalScale(Vector3::zero());
     person->RectSelection = highlight;
-    person->CharacterImage = Fill(Centered("Portrait", seat, {0, 40}, {210, 210}), Color::white());
+    person->CharacterImage = PanelFill(Centered("Portrait", seat, {0, 40}, {210, 210}), Color::white());
     person->NameLabel = Label(Centered("Name", seat, {0, -122}, {240, 70}), 38, Color::white());
     person->myTextBubble = Bubble("Bubble", seat, {0, -270}, {250, 150}, 34);
     seat->SetLocalScale(Vector3::zero());
@@ -154,9 +144,9 @@ void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
 void BuildOpponentsPanel(GarageScreens& s, engine::Transform* root)
 {
     RectTransform* panelRect = Stretched("OpponentsPanel", root);
-    auto* bg = Fill(panelRect, Color(0, 0, 0, 0.5f), true);  // blocks taps on the garage meanwhile
+    auto* bg = PanelFill(panelRect, Color(0, 0, 0, 0.5f), true);  // blocks taps on the garage meanwhile
     RectTransform* body = Centered("PanelParent", panelRect, {0, 0}, {980, 1560});
-    Fill(body, Color(0.93f, 0.89f, 0.80f, 1));
+    PanelFill(body, Color(0.93f, 0.89f, 0.80f, 1));
     KeyText(Label(Centered("Title", body, {0, 690}, {900, 110}), 68, kInk), Scene_Garage_UI::OpponentsPanel);
 
     RectTransform* cards = Centered("Cards", body, {0, 30}, {900, 1140});
@@ -164,9 +154,9 @@ void BuildOpponentsPanel(GarageScreens& s, engine::Transform* root)
     std::vector<engine::Ref<UI_Opponent>> list;
     for (float y : {390.0f, 0.0f, -390.0f}) {
         RectTransform* card = Centered("Opponent", cards, {0, y}, {900, 360});
-        Fill(card, kPaper);
+        PanelFill(card, kPaper);
         auto* opponent = card->gameObject()->AddComponent<UI_Opponent>();
-        opponent->FaceImage = Fill(Centered("Face", card, {-290, 0}, {300, 300}), Color::white());
+        opponent->FaceImage = PanelFill(Centered("Face", card, {-290, 0}, {300, 300}), Color::white());
         engine::Text* text = Label(Centered("Text", card, {150, 0}, {560, 320}), 40, kInk, engine::TextAnchor::MiddleLeft);
         text->SetAutoSize(true, 22, 40);
         opponent->TMPText = text;
@@ -223,10 +213,10 @@ engine::Template SliderTemplate()
     return UiTemplate("QuessingSlider", [](GameObject& root) {
         auto* rect = static_cast<RectTransform*>(root.transform());
         rect->SetSizeDelta({240, 44});
-        Fill(rect, Color(0.1f, 0.1f, 0.1f, 0.85f));
+        PanelFill(rect, Color(0.1f, 0.1f, 0.1f, 0.85f));
         RectTransform* area = Centered("FillArea", rect, {0, 0}, {224, 28});
         RectTransform* fill = Stretched("Fill", area);
-        Fill(fill, Color(1.0f, 0.82f, 0.15f, 1));
+        PanelFill(fill, Color(1.0f, 0.82f, 0.15f, 1));
         auto* slider = root.AddComponent<engine::Slider>();
         slider->fillRect = fill;
         slider->SetInteractable(false);
@@ -260,7 +250,7 @@ engine::Template MoneyParticlesTemplate()
     return UiTemplate("MoneyParticles", [](GameObject& root) {
         static_cast<RectTransform*>(root.transform())->SetSizeDelta({10, 10});
         const Vector2 spots[] = {{-60, 10}, {-25, 45}, {0, -5}, {30, 40}, {60, 5}};
-        for (Vector2 p : spots) Fill(Centered("Coin", root.transform(), p, {26, 26}), Color(1.0f, 0.80f, 0.10f, 1));
+        for (Vector2 p : spots) PanelFill(Centered("Coin", root.transform(), p, {26, 26}), Color(1.0f, 0.80f, 0.10f, 1));
         auto* life = root.AddComponent<FloatAway>();
         life->lifeTime = 1.2f;
         life->fadeTime = 0.6f;

@@ -3,7 +3,7 @@
 #include "game/animation/AnimateList.h"
 #include "game/animation/AnimateTransformExtensions.h"
 #include "game/bidding/BiddingShared.h"
-#include "game/storage/GarageFeedback.h"
+#include "game/core/audio/SoundManager.h"
 
 using engine::Ref;
 using engine::Routine;
@@ -19,7 +19,7 @@ std::vector<std::shared_ptr<Animate>> SeatScales(const std::vector<Ref<UI_Person
         if (!seat) continue;
         std::shared_ptr<AnimateVector> scale = AnimateTransformExtensions::AnimateLocalScale(seat->Seat(), 0.5f, to);
         scale->Ease(ease, With::Back);
-        if (sound) scale->AddStartAction([] { garage::Play(SoundFxTypes::BubbleSound, 0); });
+        if (sound) scale->AddStartAction([] { SoundManager::Play(SoundFxTypes::BubbleSound, 0); });
         list.push_back(scale);
     }
     return list;

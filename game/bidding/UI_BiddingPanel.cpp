@@ -7,6 +7,7 @@
 #include "game/animation/AnimateTransformExtensions.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/bidding/BiddingShared.h"
+#include "game/core/audio/SoundManager.h"
 #include "game/storage/GarageFeedback.h"
 
 using engine::Ref;
@@ -63,7 +64,7 @@ void UI_BiddingPanel::ButtonPassPressed(std::function<void()> action)
 void UI_BiddingPanel::PlayGoodByeSound()
 {
     const bool female = garage::SavedPlayerGender() == CharacterGender::Female;
-    garage::Play(female ? SoundFxTypes::WomenMe_leaving : SoundFxTypes::MenMe_leaving, 1.0f);
+    SoundManager::Play(female ? SoundFxTypes::WomenMe_leaving : SoundFxTypes::MenMe_leaving, 1.0f);
 }
 
 std::shared_ptr<Animate> UI_BiddingPanel::PopIn(int index)
@@ -72,7 +73,7 @@ std::shared_ptr<Animate> UI_BiddingPanel::PopIn(int index)
     if (!rect) return nullptr;
     std::shared_ptr<AnimateVector> pop = AnimateTransformExtensions::AnimateLocalScale(rect, 0.5f, Vector3::one());
     pop->Ease(Ease::Out, With::Back);
-    pop->AddStartAction([] { garage::Play(SoundFxTypes::BubbleSound, 0); });
+    pop->AddStartAction([] { SoundManager::Play(SoundFxTypes::BubbleSound, 0); });
     return pop;
 }
 
@@ -112,7 +113,7 @@ Routine UI_BiddingPanel::AnimOutPlay()
         if (!rect) continue;
         std::shared_ptr<AnimateVector> shrink = AnimateTransformExtensions::AnimateLocalScale(rect.get(), 0.5f, Vector3::zero());
         shrink->Ease(Ease::In, With::Back);
-        shrink->AddStartAction([] { garage::Play(SoundFxTypes::BubbleSound, 0); });
+        shrink->AddStartAction([] { SoundManager::Play(SoundFxTypes::BubbleSound, 0); });
         shrinks.push_back(shrink);
     }
     auto list = std::make_shared<AnimateList>(this, ListPlaybackType::RunAtOnce, shrinks);

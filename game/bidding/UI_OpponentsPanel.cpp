@@ -7,8 +7,9 @@
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/Player.h"
 #include "game/bidding/BiddingShared.h"
-#include "game/storage/GarageFeedback.h"
 #include "game/bidding/CharacterPortraits.h"
+#include "game/core/audio/SoundManager.h"
+#include "game/storage/GarageFeedback.h"
 #include "game/storage/GaragePhrasesGroup.h"
 
 using engine::NextFrame;
@@ -130,7 +131,7 @@ void UI_OpponentsPanel::PressButton()
 {
     ButtonPressed = true;
     if (StartButton) StartButton->SetInteractable(false);
-    garage::Play(SoundFxTypes::ButtonClick, 1.0f);
+    SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f);
 }
 
 Routine UI_OpponentsPanel::WaitForButtonClicked()
@@ -143,17 +144,17 @@ Routine UI_OpponentsPanel::PlayAnimRoutine()
     if (myCanvasGroup) myCanvasGroup->SetInteractable(false);
     co_await NextFrame();
 
-    garage::Play(SoundFxTypes::OpenClosePanel, 1.0f);
+    SoundManager::Play(SoundFxTypes::OpenClosePanel, 1.0f);
     if (PanelParent) co_await PopScale(PanelParent.get(), 0.5f, 1.0f, Ease::Out, false);
 
     for (size_t k = 0; k < Opponents.size(); ++k) {
         engine::Ref<UI_Opponent> card = Opponents[k];
         if (!card || !card->gameObject()->activeSelf()) continue;
-        garage::Play(SoundFxTypes::BubbleSound, 0);
+        SoundManager::Play(SoundFxTypes::BubbleSound, 0);
         co_await PopScale(card->gameObject()->transform(), 0.3f, 1.0f, Ease::Out, false);
     }
 
-    garage::Play(SoundFxTypes::BubbleSound, 0);
+    SoundManager::Play(SoundFxTypes::BubbleSound, 0);
     const bool lesson = GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::BiddingIntroduction);
     if (lesson && StartButton) StartButton->SetInteractable(false);
     if (ButtonParent) co_await PopScale(ButtonParent.get(), 0.5f, 1.0f, Ease::Out, false);
@@ -163,7 +164,7 @@ Routine UI_OpponentsPanel::PlayAnimRoutine()
 
     co_await WaitForButtonClicked();
 
-    garage::Play(SoundFxTypes::OpenClosePanel, 1.0f);
+    SoundManager::Play(SoundFxTypes::OpenClosePanel, 1.0f);
     if (PanelParent) co_await PopScale(PanelParent.get(), 0.5f, 0.0f, Ease::In, false);
     if (BG_Image) {
         std::shared_ptr<AnimateFlouts> fade = AnimateImageExtensions::AnimateAlpha(BG_Image.get(), 0.5f, 0.0f);

@@ -3,8 +3,9 @@
 #include "engine/core/Transform.h"
 #include "game/animation/AnimateTransformExtensions.h"
 #include "game/bidding/BiddingShared.h"
-#include "game/storage/GarageFeedback.h"
+#include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/TextKeysGarage.h"
+#include "game/storage/GarageFeedback.h"
 #include "game/storage/ShowMeTheMoney.h"
 #include "game/storage/StorageItemStageController.h"
 
@@ -48,7 +49,7 @@ void UI_Prebidding::Initialize()
 Routine UI_Prebidding::PlayRoutine()
 {
     Initialize();
-    garage::Play(SoundFxTypes::Actioneer_WeAreStartingIn5s, 1.0f);
+    SoundManager::Play(SoundFxTypes::Actioneer_WeAreStartingIn5s, 1.0f);
     if (SkipButtonParrent) co_await garage::ScaleTo(SkipButtonParrent.get(), 0.5f, 1.0f, false);
 
     if (OnScreenText) {

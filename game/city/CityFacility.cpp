@@ -11,6 +11,7 @@
 #include "game/scenes/SceneScaffold.h"
 #include "game/storage/StorageDesignData.h"
 #include "game/ui/CounterWidgets.h"
+#include "game/ui/UI_PanelTemplates.h"
 
 namespace {
 CitySavedData* SavedCity()
@@ -63,27 +64,14 @@ void CityFacility::Start()
 
 void BuildCityMainContent(engine::Scene& /*scene*/, const SceneScaffold& s)
 {
-    auto* rect = static_cast<engine::RectTransform*>(
-        engine::GameObject::CreateWith<engine::RectTransform>("Facility", s.content)->transform());
-    rect->SetAnchoredPosition({0, 0});
-    rect->SetSizeDelta({520, 360});
-    rect->gameObject()->AddComponent<engine::UiImage>()->color = engine::Color(0.55f, 0.42f, 0.25f, 1.0f);
+    engine::RectTransform* rect = PanelNode("Facility", s.content, {0, 0}, {520, 360});
+    PanelFill(rect, engine::Color(0.55f, 0.42f, 0.25f, 1.0f), true);
     auto* facility = rect->gameObject()->AddComponent<CityFacility>();
     facility->PlayButton = rect->gameObject()->AddComponent<engine::Button>();
-    auto* label = static_cast<engine::RectTransform*>(
-        engine::GameObject::CreateWith<engine::RectTransform>("Text", rect)->transform());
-    label->SetSizeDelta({500, 200});
-    auto* text = label->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(64);
-    text->SetAlignment(engine::TextAnchor::MiddleCenter);
-    text->raycastTarget = false;
-    facility->Label = text;
+    facility->Label = PanelLabel(PanelNode("Text", rect, {0, 0}, {500, 200}), 64, engine::Color(1, 1, 1, 1));
 
     // The player's counters along the top, so what a visit paid shows on coming back.
-    auto* bar = static_cast<engine::RectTransform*>(
-        engine::GameObject::CreateWith<engine::RectTransform>("TopBar", s.content)->transform());
-    bar->SetAnchoredPosition({0, 880});
-    bar->SetSizeDelta({1080, 110});
+    engine::RectTransform* bar = PanelNode("TopBar", s.content, {0, 880}, {1080, 110});
     BuildLevelBar(bar, {-335, 0}, {370, 90});
     BuildMoneyCounter(bar, {-15, 0}, {250, 90});
     BuildDiamondsCounter(bar, {205, 0}, {170, 90});

@@ -81,5 +81,5 @@ void DataController::PlaySound(int oldValue, int newValue)
 engine::Routine DataController::PlaySoundRoutine(int sound, float wait)
 {
     if (wait > 0) co_await engine::RealSeconds(wait);
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(static_cast<SoundFxTypes>(sound), 1.0f);
+    SoundManager::Play(static_cast<SoundFxTypes>(sound), 1.0f);
 }

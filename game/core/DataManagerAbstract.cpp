@@ -8,13 +8,6 @@
 #include "game/rewards/AquirableManager.h"
 
 namespace {
-PlayerSavedData* LivePlayer()
-{
-    PernamentScene* hub = PernamentScene::instance;
-    if (!hub || !hub->saveLoadMgr) return nullptr;
-    return hub->saveLoadMgr->LastSavedData.PlayerSavedData.get();
-}
-
 int* StoredField(PlayerSavedData* p, DataManagersTypes t)
 {
     if (!p) return nullptr;
@@ -42,7 +35,7 @@ int SaturatingAdd(int a, int b)
 
 int DataManagerAbstract::GetStoredIntData(DataManagersTypes t)
 {
-    if (int* f = StoredField(LivePlayer(), t)) return *f;
+    if (int* f = StoredField(SaveLoadManager::LivePlayerData(), t)) return *f;
     PernamentScene* hub = PernamentScene::instance;
     if (hub && hub->saveLoadMgr) {
         auto& data = hub->saveLoadMgr->LastSavedData;
@@ -53,7 +46,7 @@ int DataManagerAbstract::GetStoredIntData(DataManagersTypes t)
 
 int DataManagerAbstract::SetStoredIntData(DataManagersTypes t, int Value)
 {
-    int* f = StoredField(LivePlayer(), t);
+    int* f = StoredField(SaveLoadManager::LivePlayerData(), t);
     if (!f) return 0;
     *f = SaturatingAdd(*f, Value);
     return *f;

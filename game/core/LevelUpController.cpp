@@ -52,7 +52,7 @@ Routine LevelUpController::SliderRoutine(Ref<LevelUpController> self, PlayerLeve
                                                        1.0f, to);
     fill->From(from);
     fill->AddStartAction([] {
-        if (SoundManager::instance) SoundManager::instance->PlayAudio(SoundFxTypes::IncreaseLevelUp, 1.0f);
+        SoundManager::Play(SoundFxTypes::IncreaseLevelUp, 1.0f);
     });
     fill->AddEveryFrameAction([label, from, to, format](float progress) {
         if (label) AnimateTMProUGuiExtensions::ChangeFormattedTextByProgress(label.get(), progress, from, to, format);

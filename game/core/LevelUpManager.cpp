@@ -16,13 +16,6 @@ using engine::Ref;
 using engine::Routine;
 
 namespace {
-PlayerSavedData* LivePlayer()
-{
-    PernamentScene* hub = PernamentScene::instance;
-    if (!hub || !hub->saveLoadMgr) return nullptr;
-    return hub->saveLoadMgr->LastSavedData.PlayerSavedData.get();
-}
-
 int Saturate(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 } // namespace
 
@@ -47,13 +40,13 @@ int LevelUpManager::PointsToNextLevel(int NextLevel, const char* /*TestString*/)
 
 PlayerLevelUpData LevelUpManager::GetStoredPlayerLevelUpData()
 {
-    if (PlayerSavedData* p = LivePlayer()) return PlayerLevelUpData(p->PlayerLevel, p->LevelPoints);
+    if (PlayerSavedData* p = SaveLoadManager::LivePlayerData()) return PlayerLevelUpData(p->PlayerLevel, p->LevelPoints);
     return PlayerLevelUpData();
 }
 
 PlayerLevelUpData LevelUpManager::SetStoredPlayerLevelUpData(const PlayerLevelUpData& playerData)
 {
-    if (PlayerSavedData* p = LivePlayer()) {
+    if (PlayerSavedData* p = SaveLoadManager::LivePlayerData()) {
         p->PlayerLevel = playerData.LevelUp;
         p->LevelPoints = playerData.LenvelPoints;
     }

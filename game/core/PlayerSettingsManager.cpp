@@ -5,25 +5,16 @@
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 
-namespace {
-PlayerSavedData* Live()
-{
-    PernamentScene* hub = PernamentScene::instance;
-    if (!hub || !hub->saveLoadMgr) return nullptr;
-    return hub->saveLoadMgr->LastSavedData.PlayerSavedData.get();
-}
-} // namespace
-
 PlayerNameIDData PlayerSettingsManager::GetStoredPlayerData()
 {
-    PlayerSavedData* p = Live();
+    PlayerSavedData* p = SaveLoadManager::LivePlayerData();
     if (!p) return {};
     return PlayerNameIDData(p->PlayerName, p->PlayerPictureID, p->playerGender);
 }
 
 PlayerNameIDData PlayerSettingsManager::SetStoredPlayerData(const PlayerNameIDData& playerData)
 {
-    if (PlayerSavedData* p = Live()) {
+    if (PlayerSavedData* p = SaveLoadManager::LivePlayerData()) {
         p->PlayerName = playerData.Pname;
         p->PlayerNameIsNull = false;
         p->PlayerPictureID = playerData.PID;

@@ -1,6 +1,7 @@
 #include "game/core/SaveLoadManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadFirstRunValues.h"
@@ -212,3 +213,10 @@ SLOT_SETTER(GlobalSettings, globalSettings, globalSettings)
 SLOT_SETTER(LeagueData, leagueData, leagueData)
 SLOT_SETTER(PawnShopData, pawnShopData, pawnShopData)
 #undef SLOT_SETTER
+
+PlayerSavedData* SaveLoadManager::LivePlayerData()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub || !hub->saveLoadMgr) return nullptr;
+    return hub->saveLoadMgr->LastSavedData.PlayerSavedData.get();
+}

@@ -60,4 +60,6 @@ public:
 
     // Key under which a stored slot that could not be read is kept.
     static std::string BackupKey(SaveLoadThis slot);
+    // The running game's player record (the hub's save manager's); null without a hub.
+    static PlayerSavedData* LivePlayerData();
 };

@@ -50,6 +50,10 @@ void ParticleToTarget::LateUpdate()
             const float t = std::clamp(AnimCurve.Evaluate(p.ageFraction()), 0.0f, 1.0f);
             p.position = p.position + (goal - p.position) * t;
         }
+        if (ps->particles().size() <= particles.size()) {
+            ps->SetParticles(particles.data(), count);
+            return;
+        }
         // Particles past the buffer keep flying on their own.
         std::vector<engine::Particle> all(ps->particles());
         std::copy(particles.begin(), particles.begin() + count, all.begin());

@@ -30,11 +30,6 @@ namespace {
 const Color kInk{0.15f, 0.13f, 0.12f, 1.0f};
 const Color kButton{0.25f, 0.45f, 0.75f, 1.0f};
 
-RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size)
-{
-    return PanelNode(name, parent, pos, size);
-}
-
 engine::Text* Label(RectTransform* rect, const std::string& text, float size, Color color,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter)
 {
@@ -68,14 +63,14 @@ std::shared_ptr<const engine::Sprite> Swatch(engine::Color32 c)
 // A row with a caption, a picture and an end text (options panel).
 UI_Button_Controller_WithLabel* LabelledButton(RectTransform* body, const std::string& name, float y, int captionKey)
 {
-    RectTransform* caption = Node(name + "Caption", body, {-230, y}, {340, 120});
+    RectTransform* caption = PanelNode(name + "Caption", body, {-230, y}, {340, 120});
     KeyLabel(caption, LocalizationGroup::Panel_GameOptions, captionKey, 52, kInk);
-    RectTransform* row = Node(name, body, {170, y}, {440, 150});
+    RectTransform* row = PanelNode(name, body, {170, y}, {440, 150});
     auto* ctrl = row->gameObject()->AddComponent<UI_Button_Controller>();
     ctrl->Button = Plate(row, Color(0.85f, 0.82f, 0.75f, 1));
-    RectTransform* pic = Node("Picture", row, {-150, 0}, {120, 120});
+    RectTransform* pic = PanelNode("Picture", row, {-150, 0}, {120, 120});
     ctrl->ButtonImage = pic->gameObject()->AddComponent<engine::UiImage>();
-    RectTransform* text = Node("EndText", row, {60, 0}, {280, 120});
+    RectTransform* text = PanelNode("EndText", row, {60, 0}, {280, 120});
     ctrl->EndButtonText = Label(text, "", 44, kInk);
     auto* withLabel = row->gameObject()->AddComponent<UI_Button_Controller_WithLabel>();
     withLabel->btnController = ctrl;
@@ -84,9 +79,9 @@ UI_Button_Controller_WithLabel* LabelledButton(RectTransform* body, const std::s
 
 UI_Toggle_Controller* Toggle(RectTransform* body, const std::string& name, float y, int captionKey)
 {
-    RectTransform* caption = Node(name + "Caption", body, {-230, y}, {340, 120});
+    RectTransform* caption = PanelNode(name + "Caption", body, {-230, y}, {340, 120});
     KeyLabel(caption, LocalizationGroup::Panel_GameOptions, captionKey, 52, kInk);
-    RectTransform* rect = Node(name, body, {170, y}, {240, 110});
+    RectTransform* rect = PanelNode(name, body, {170, y}, {240, 110});
     auto* toggle = rect->gameObject()->AddComponent<UI_Toggle_Controller>();
     toggle->ToggleImage = rect->gameObject()->AddComponent<engine::UiImage>();
     toggle->OnSprite = Swatch(engine::Color32(70, 170, 90, 255));
@@ -98,7 +93,7 @@ UI_Toggle_Controller* Toggle(RectTransform* body, const std::string& name, float
 
 RectTransform* Title(PanelFrame& f, LocalizationGroup group, int key)
 {
-    RectTransform* title = Node("Title", f.body, {0, 0}, {800, 160});
+    RectTransform* title = PanelNode("Title", f.body, {0, 0}, {800, 160});
     title->SetAnchors({0.5f, 1}, {0.5f, 1});
     title->SetAnchoredPosition({0, -120});
     KeyLabel(title, group, key, 64, kInk);
@@ -120,7 +115,7 @@ void FillLanguage(UI_Panel_ChooseLanguage& p, PanelFrame& f)
 {
     Title(f, LocalizationGroup::Panel_ChooseLanguage,
           static_cast<int>(LocalizatianChooseLanguageEnums::TextChooseLanguage));
-    RectTransform* list = Node("Languages", f.body, {0, -60}, {700, 900});
+    RectTransform* list = PanelNode("Languages", f.body, {0, -60}, {700, 900});
     auto* layout = list->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     layout->SetSpacing(30);
     layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
@@ -132,21 +127,21 @@ void FillPlayer(UI_Panel_ChoosePlayerImageAndName& p, PanelFrame& f)
     const MenuDesignData& data = LoadMenuDesignData();
     Title(f, LocalizationGroup::Panel_ChoosePlayer,
           static_cast<int>(LocalizatianPanelChoosePlayerEnums::TextSetYourImageAndName));
-    RectTransform* entry = Node("NameInput", f.body, {0, 300}, {700, 130});
+    RectTransform* entry = PanelNode("NameInput", f.body, {0, 300}, {700, 130});
     entry->gameObject()->AddComponent<engine::UiImage>()->color = Color(1, 1, 1, 1);
     p.TMPInput = entry->gameObject()->AddComponent<engine::InputField>();
-    RectTransform* entryText = Node("Text", entry, {0, 0}, {660, 110});
+    RectTransform* entryText = PanelNode("Text", entry, {0, 0}, {660, 110});
     p.TMPInput->textComponent = Label(entryText, "", 56, kInk);
     p.PlayerNameLimit = data.PlayerNameLimit;
 
-    RectTransform* grid = Node("Portraits", f.body, {0, -120}, {860, 600});
+    RectTransform* grid = PanelNode("Portraits", f.body, {0, -120}, {860, 600});
     auto* rows = grid->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     rows->SetSpacing(20);
     rows->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     p.Selector = grid->gameObject()->AddComponent<UI_Panel_SelectorController>();
     const int rowCount = data.PortraitRows > 0 ? data.PortraitRows : 1;
     for (int r = 0; r < rowCount; ++r) {
-        RectTransform* row = Node("Row" + std::to_string(r), grid, {0, 0}, {860, 170});
+        RectTransform* row = PanelNode("Row" + std::to_string(r), grid, {0, 0}, {860, 170});
         auto* h = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
         h->SetSpacing(14);
         h->SetChildAlignment(engine::TextAnchor::MiddleCenter);
@@ -154,9 +149,9 @@ void FillPlayer(UI_Panel_ChoosePlayerImageAndName& p, PanelFrame& f)
     }
     p.PortraitButtonPrefab = PortraitButtonTemplate();
 
-    RectTransform* ok = Node("Confirm", f.body, {0, -500}, {360, 130});
+    RectTransform* ok = PanelNode("Confirm", f.body, {0, -500}, {360, 130});
     p.ProgressButton = Plate(ok, Color(0.25f, 0.6f, 0.3f, 1));
-    KeyLabel(Node("Text", ok, {0, 0}, {340, 110}), LocalizationGroup::Shared_Text,
+    KeyLabel(PanelNode("Text", ok, {0, 0}, {340, 110}), LocalizationGroup::Shared_Text,
              static_cast<int>(LocalizatianSharedTextEnums::TextOK), 56, Color::white());
 }
 
@@ -165,15 +160,15 @@ void FillQuit(UI_Panel_QuitGame& p, PanelFrame& f)
     f.openable->UseUnscaledTime = true;
     f.body->SetSizeDelta({900, 700});
     Title(f, LocalizationGroup::UIPanels, static_cast<int>(UIPanels::Quit_Game));
-    RectTransform* ask = Node("Question", f.body, {0, 40}, {800, 200});
+    RectTransform* ask = PanelNode("Question", f.body, {0, 40}, {800, 200});
     KeyLabel(ask, LocalizationGroup::UIPanels, static_cast<int>(UIPanels::want_to_quit_the_game), 52, kInk);
-    RectTransform* yes = Node("Yes", f.body, {-200, -220}, {320, 130});
+    RectTransform* yes = PanelNode("Yes", f.body, {-200, -220}, {320, 130});
     p.ProgressButton = Plate(yes, Color(0.75f, 0.3f, 0.25f, 1));
-    KeyLabel(Node("Text", yes, {0, 0}, {300, 110}), LocalizationGroup::Shared_Text,
+    KeyLabel(PanelNode("Text", yes, {0, 0}, {300, 110}), LocalizationGroup::Shared_Text,
              static_cast<int>(LocalizatianSharedTextEnums::Yes), 56, Color::white());
-    RectTransform* no = Node("No", f.body, {200, -220}, {320, 130});
+    RectTransform* no = PanelNode("No", f.body, {200, -220}, {320, 130});
     p.buttonNo = Plate(no, kButton);
-    KeyLabel(Node("Text", no, {0, 0}, {300, 110}), LocalizationGroup::Shared_Text,
+    KeyLabel(PanelNode("Text", no, {0, 0}, {300, 110}), LocalizationGroup::Shared_Text,
              static_cast<int>(LocalizatianSharedTextEnums::No), 56, Color::white());
 }
 
@@ -232,9 +227,9 @@ engine::Template LanguageButtonTemplate()
             ctrl->buttonBGImage = root.AddComponent<engine::UiImage>();
             ctrl->buttonBGImage->color = Color(0.85f, 0.82f, 0.75f, 1);
             ctrl->Button = root.AddComponent<engine::Button>();
-            RectTransform* flag = Node("Flag", rect, {-220, 0}, {160, 110});
+            RectTransform* flag = PanelNode("Flag", rect, {-220, 0}, {160, 110});
             ctrl->ButtonImage = flag->gameObject()->AddComponent<engine::UiImage>();
-            ctrl->EndButtonText = Label(Node("Name", rect, {80, 0}, {400, 120}), "", 52, kInk);
+            ctrl->EndButtonText = Label(PanelNode("Name", rect, {80, 0}, {400, 120}), "", 52, kInk);
         },
         [] { return std::make_unique<RectTransform>(); });
 }

@@ -15,6 +15,6 @@ void OptionsButtonController::Start()
         if (self && spawner) self->StartRoutine(spawner->CreatePanel<UI_Panel_GameOptions>());
     });
     optionsButton->onClick.AddListener([] {
-        if (SoundManager::instance) SoundManager::instance->PlayAudio(SoundFxTypes::ButtonClick, 1.0f);
+        SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f);
     });
 }

@@ -7,16 +7,11 @@
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerSettingsManager.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/menu/MenuShared.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/UI_SelectorPortrait.h"
 
 namespace {
-PlayerSettingsManager* Settings()
-{
-    PernamentScene* hub = PernamentScene::instance;
-    return hub ? hub->settingsManager.get() : nullptr;
-}
-
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == 0xA0 || c == 0x3000; }
 } // namespace
 
@@ -55,7 +50,7 @@ void UI_Panel_ChoosePlayerImageAndName::Initialize(std::shared_ptr<PanelDataClas
 
 void UI_Panel_ChoosePlayerImageAndName::FillCharacters()
 {
-    PlayerSettingsManager* settings = Settings();
+    PlayerSettingsManager* settings = MenuSettings();
     if (!settings || !Selector || !PortraitButtonPrefab) return;
     const auto& portraits = settings->yourCharacter.CharacterGroup;
     const int n = static_cast<int>(portraits.size());

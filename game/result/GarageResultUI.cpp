@@ -11,27 +11,21 @@
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/result/GarageResultScreens.h"
 #include "game/ui/CounterWidgets.h"
+#include "game/ui/UI_PanelTemplates.h"
 
 namespace {
+// A node, with a plain colour that catches taps unless clear.
 engine::RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                             engine::Color color = engine::Color(0, 0, 0, 0))
 {
-    auto* rect = static_cast<engine::RectTransform*>(
-        engine::GameObject::CreateWith<engine::RectTransform>(name, parent)->transform());
-    rect->SetAnchoredPosition(pos);
-    rect->SetSizeDelta(size);
-    if (color.a > 0) rect->gameObject()->AddComponent<engine::UiImage>()->color = color;
+    engine::RectTransform* rect = PanelNode(name, parent, pos, size);
+    if (color.a > 0) PanelFill(rect, color, true);
     return rect;
 }
 
 engine::Text* Label(engine::RectTransform* rect, float size)
 {
-    auto* t = rect->gameObject()->AddComponent<engine::Text>();
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    t->color = engine::Color(0.12f, 0.12f, 0.14f, 1.0f);
-    return t;
+    return PanelLabel(rect, size, engine::Color(0.12f, 0.12f, 0.14f, 1.0f));
 }
 
 engine::Slider* Bar(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,

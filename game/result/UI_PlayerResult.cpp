@@ -14,13 +14,6 @@
 #include "game/core/localisation/TextKeysGarage.h"
 #include "game/result/ResultRanking.h"
 
-namespace {
-void PlaySound(SoundFxTypes type)
-{
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(type, 1.0f);
-}
-} // namespace
-
 void UI_PlayerResult::OnEnable()
 {
     if (CrownObject) CrownObject->SetLocalScale(engine::Vector3(0, 0, 0));
@@ -67,7 +60,7 @@ engine::Routine UI_PlayerResult::AnimateSlider(float StartValue, int Profit, int
     engine::Ref<engine::Text> label = ProgressText_L ? ProgressText_L->thisText : engine::Ref<engine::Text>();
     const float magnitude = std::fabs(static_cast<float>(Profit));
     auto fill = AnimateSliderExtensions::AnimateSlider(ProgressSlider.get(), 1.0f, 1.0f, SliderToValue);
-    fill->RunIfInTo(true).AddStartAction([StartSound] { PlaySound(StartSound); });
+    fill->RunIfInTo(true).AddStartAction([StartSound] { SoundManager::Play(StartSound); });
     fill->AddEveryFrameAction([label, StartValue, magnitude, Profit](float p) {
         if (label) label->SetText(SignedMoneyText(Profit, StartValue + (magnitude - StartValue) * p));
     });
@@ -91,7 +84,7 @@ engine::Routine UI_PlayerResult::ShowLuckySpinObject()
 
 engine::Routine UI_PlayerResult::PopLuckySpinObject()
 {
-    PlaySound(SoundFxTypes::YouLevelUp);
+    SoundManager::Play(SoundFxTypes::YouLevelUp);
     if (!LuckySpinObject) co_return;
     auto pop = AnimateRectTransformExtensions::AnimateLocalScale(LuckySpinObject.get(), 0.3f,
                                                                  engine::Vector3(1.1f, 1.1f, 1.1f));

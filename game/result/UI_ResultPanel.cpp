@@ -18,11 +18,6 @@
 #include "game/ui/UI_Panel_Logic_Abstact.h"
 
 namespace {
-void PlaySound(SoundFxTypes type)
-{
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(type, 1.0f);
-}
-
 engine::Ref<engine::RectTransform> RectOf(engine::Component* c)
 {
     return c ? engine::Ref<engine::RectTransform>(c->gameObject()->GetComponent<engine::RectTransform>())
@@ -51,7 +46,7 @@ void UI_ResultPanel::Start()
     OkButton->onClick.AddListener([self] {
         if (self) self->PressButton();
     });
-    OkButton->onClick.AddListener([] { PlaySound(SoundFxTypes::ButtonClick); });
+    OkButton->onClick.AddListener([] { SoundManager::Play(SoundFxTypes::ButtonClick); });
 }
 
 void UI_ResultPanel::FillPlayers(PlayerManager* playerManager)
@@ -79,7 +74,7 @@ engine::Routine UI_ResultPanel::AnimateCharactersList(PlayerManager* playerManag
     for (size_t i = 0; i + 1 < animationOrder_.size(); ++i) {
         engine::Ref<UI_PlayerResult> row = animationOrder_[i];
         if (!row) continue;
-        PlaySound(SoundFxTypes::BubbleSound);
+        SoundManager::Play(SoundFxTypes::BubbleSound);
         co_await UI_PlayerResult::ScaleIn(RectOf(row.get()), 0.5f, static_cast<int>(With::Sine));
         co_await row->AnimateSlider(0.0f, row->thisPlayer->Profit, goal, SoundFxTypes::SliderFilling);
     }
@@ -87,7 +82,7 @@ engine::Routine UI_ResultPanel::AnimateCharactersList(PlayerManager* playerManag
     engine::Ref<UI_PlayerResult> top = animationOrder_.back();
     if (!top) co_return;
     const bool playerOnTop = top->thisPlayer == mySelf;
-    PlaySound(SoundFxTypes::BubbleSound);
+    SoundManager::Play(SoundFxTypes::BubbleSound);
     co_await UI_PlayerResult::ScaleIn(RectOf(top.get()), 0.5f, static_cast<int>(With::Sine));
     if (playerOnTop && top->particles) top->particles->SetActive(true);
     if (top->thisPlayer->Profit != 0) {
@@ -138,7 +133,7 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinMana
     // 1. Rows filled, the panel opens.
     gameObject()->SetActive(true);
     FillPlayers(playerManager);
-    PlaySound(SoundFxTypes::OpenClosePanel);
+    SoundManager::Play(SoundFxTypes::OpenClosePanel);
     if (OpenablePanel) {
         engine::RoutineHandle open = OpenablePanel->PlayIn();
         co_await open;
@@ -252,7 +247,7 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinMana
     }
 
     // 13. Close.
-    PlaySound(SoundFxTypes::OpenClosePanel);
+    SoundManager::Play(SoundFxTypes::OpenClosePanel);
     if (OpenablePanel) {
         engine::RoutineHandle out = OpenablePanel->PlayOut(false, false, nullptr);
         co_await out;

@@ -11,6 +11,8 @@ inline constexpr const char* kTransitionOverlayScene = "_Overlay";
 
 void BuildMainMenuScene(engine::Scene& scene);
 void BuildCityMainScene(engine::Scene& scene);
+// The garage scene's bare scaffold, for tests that only switch scenes; the game
+// registers the auction scene (GarageSceneBuilder.h) under its name.
 void BuildGarageScene(engine::Scene& scene);
 void BuildDumpsterDivingScene(engine::Scene& scene);
 void BuildPawnShopScene(engine::Scene& scene);

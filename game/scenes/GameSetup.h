@@ -12,5 +12,4 @@ struct GameSetupOptions {
     std::string dataDir;  // empty: the player's data folder
 };
 
-void RegisterGameScenes();
 void SetupGame(engine::Engine& engine, const GameSetupOptions& options);

@@ -43,21 +43,17 @@ namespace {
 constexpr const char* CloseClip = "GarageClose";
 constexpr const char* OpenClip = "GarageOpen";
 
-// The items' design data, read once for the run, and their model templates,
+// The items' design data (read once for the run) with their model templates,
 // registered again whenever the loader has forgotten them.
 const StorageDesignData& ItemData()
 {
-    static const std::unique_ptr<StorageDesignData> data = [] {
-        auto d = std::make_unique<StorageDesignData>();
-        if (!d->Load()) engine::Log::Error(d->ErrorReport());
-        return d;
-    }();
-    for (const StorageObjectSO* item : data->Items())
+    const StorageDesignData& data = GameItemData();
+    for (const StorageObjectSO* item : data.Items())
         if (item->AssetRef.valid() && !engine::AssetLoader::IsRegistered(item->AssetRef.path)) {
-            RegisterItemModelTemplates(*data);
+            RegisterItemModelTemplates(data);
             break;
         }
-    return *data;
+    return data;
 }
 
 GameObject* Block(const std::string& name, engine::Transform* parent, Vector3 position, Vector3 size, Color colour)
@@ -202,17 +198,17 @@ GamePlayManager* BuildGarageVisit(engine::Scene& scene, GameObject* content, con
 void BuildGarageAuctionScene(engine::Scene& scene)
 {
     const SceneScaffold scaffold = BuildSceneScaffold(scene, "Garage", engine::Color(0.53f, 0.70f, 0.86f, 1.0f));
-    GameObject* content = BuildGarageContent(scene, scaffold.camera);
+    const GarageDesign design = GarageDesign::Load();
+    GameObject* content = BuildGarageContent(scene, scaffold.camera, design);
     const GarageScreens screens = BuildGarageScreens(scaffold.content, scaffold.canvas, scaffold.camera);
-    GamePlayManager* visit = BuildGarageVisit(scene, content, scaffold, GarageDesign::Load());
+    GamePlayManager* visit = BuildGarageVisit(scene, content, scaffold, design);
     if (!visit) return;
     WireGarageScreens(screens, *visit);
     InstallResultScreens(*visit, BuildGarageResultUI(scaffold.content));
 }
 
-GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera)
+GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera, const GarageDesign& design)
 {
-    const GarageDesign design = GarageDesign::Load();
     const StorageDesignData& items = ItemData();
 
     GameObject* root = scene.CreateRoot("GarageScene");

@@ -16,7 +16,7 @@ struct GarageDesign;
 void BuildGarageAuctionScene(engine::Scene& scene);
 // The garage's world under a new root of the scene; camera, when given, is
 // placed and set up to look into the first garage.
-engine::GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera);
+engine::GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera, const GarageDesign& design);
 // One garage: walls, floor, roll-up door with its open and close clips, the
 // inner space, the item parent with its back plane and separator, and the mover.
 engine::Template MakeGarageTemplate(const GarageDesign& design);

@@ -12,20 +12,13 @@
 #include "game/screen/OrientationChange.h"
 #include "game/screen/PhoneNotchFixer.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
+#include "game/ui/UI_PanelTemplates.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::RectTransform;
 
 namespace {
-RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
-{
-    auto* rect = static_cast<RectTransform*>(GameObject::CreateWith<RectTransform>(name, parent)->transform());
-    rect->SetAnchoredPosition(pos);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
 void MenuLabel(RectTransform* rect, LocalizatianSceneMainMenuEnums key, float size)
 {
     auto* t = rect->gameObject()->AddComponent<engine::Text>();
@@ -57,20 +50,20 @@ void BuildMainMenuContent(engine::Scene& scene, const SceneScaffold& s)
     Fit(s.content->gameObject(), s, s.content);
     Fit(s.panelParent->gameObject(), s, s.panelParent);
 
-    MenuLabel(Node("Title", s.content, {0, 500}, {1000, 300}), LocalizatianSceneMainMenuEnums::GameTitle, 96);
+    MenuLabel(PanelNode("Title", s.content, {0, 500}, {1000, 300}), LocalizatianSceneMainMenuEnums::GameTitle, 96);
 
-    RectTransform* start = Node("StartButton", s.content, {0, -300}, {640, 200});
+    RectTransform* start = PanelNode("StartButton", s.content, {0, -300}, {640, 200});
     start->gameObject()->AddComponent<engine::UiImage>()->color = Color(0.20f, 0.65f, 0.30f, 1.0f);
     auto* starter = start->gameObject()->AddComponent<StarButtonController>();
     starter->startButton = start->gameObject()->AddComponent<engine::Button>();
     starter->SwitchToscene = LoadMenuDesignData().StartScene;
-    MenuLabel(Node("Text", start, {0, 0}, {600, 180}), LocalizatianSceneMainMenuEnums::GameStarts, 72);
+    MenuLabel(PanelNode("Text", start, {0, 0}, {600, 180}), LocalizatianSceneMainMenuEnums::GameStarts, 72);
 
-    RectTransform* options = Node("OptionsButton", s.content, {0, -560}, {420, 150});
+    RectTransform* options = PanelNode("OptionsButton", s.content, {0, -560}, {420, 150});
     options->gameObject()->AddComponent<engine::UiImage>()->color = Color(0.25f, 0.45f, 0.75f, 1.0f);
     auto* opener = options->gameObject()->AddComponent<OptionsButtonController>();
     opener->optionsButton = options->gameObject()->AddComponent<engine::Button>();
-    auto* caption = Node("Text", options, {0, 0}, {400, 130});
+    auto* caption = PanelNode("Text", options, {0, 0}, {400, 130});
     auto* t = caption->gameObject()->AddComponent<engine::Text>();
     t->SetFontSize(56);
     t->SetAlignment(engine::TextAnchor::MiddleCenter);

@@ -10,7 +10,7 @@ namespace {
 
 void PlayDoorSound()
 {
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(SoundFxTypes::OpenGarage, GarageController::DoorSoundPitch);
+    SoundManager::Play(SoundFxTypes::OpenGarage, GarageController::DoorSoundPitch);
 }
 
 // The door animator lists the close clip first and the open clip second.

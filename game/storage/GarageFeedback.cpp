@@ -9,14 +9,8 @@ namespace garage {
 
 CharacterGender SavedPlayerGender()
 {
-    PernamentScene* hub = PernamentScene::instance;
-    if (!hub || !hub->saveLoadMgr || !hub->saveLoadMgr->LastSavedData.PlayerSavedData) return CharacterGender::Male;
-    return hub->saveLoadMgr->LastSavedData.PlayerSavedData->playerGender;
-}
-
-void Play(SoundFxTypes type, float pitch)
-{
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(type, pitch);
+    const PlayerSavedData* player = SaveLoadManager::LivePlayerData();
+    return player ? player->playerGender : CharacterGender::Male;
 }
 
 void PlayDelayed(SoundFxTypes type, float delay, float pitch)

@@ -12,7 +12,6 @@ namespace garage {
 
 // Male when no profile is loaded.
 CharacterGender SavedPlayerGender();
-void Play(SoundFxTypes type, float pitch);
 void PlayDelayed(SoundFxTypes type, float delay, float pitch);
 // Linear, in game time or in real time.
 engine::Routine ScaleTo(engine::Transform* target, float seconds, float to, bool unscaled);

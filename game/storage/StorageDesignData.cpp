@@ -15,12 +15,6 @@ namespace {
 using engine::DataReader;
 using engine::DataRef;
 
-template <typename E>
-engine::EnumNames<E> Names(const StorageEnumNames<E>& names)
-{
-    return engine::EnumNames<E>(names.begin(), names.end());
-}
-
 const engine::EnumNames<OrderObjectsBy>& OrderNames()
 {
     static const engine::EnumNames<OrderObjectsBy> names = {{"VoxelCount", OrderObjectsBy::VoxelCount},
@@ -161,7 +155,7 @@ bool StorageDesignData::LoadSources(const Sources& sources)
             item.NameForChecking = r.String("id", false);
             build.itemPlaces.emplace(item.NameForChecking, Build::ItemPlace{r.file(), r.path()});
             item.LocalizedNamesEnum = ReadNameKey(r, "LocalizedNamesEnum");
-            item.objectType = r.Enum("objectType", Names(ObjectTypeNames()));
+            item.objectType = r.Enum("objectType", ObjectTypeNames());
             item.price = r.Int("price", engine::DataRange<int>::AtLeast(0));
             item.objectScale = r.OptionalFloat("objectScale", 1.0f, engine::DataRange<float>(0.01f, 100.0f));
             item.ObjectID = r.Int("ObjectID");
@@ -171,13 +165,13 @@ bool StorageDesignData::LoadSources(const Sources& sources)
                 item.voxels = {size[0], size[1], size[2]};
             else if (r.Has("voxels"))
                 r.Error("voxels", "expected three sizes [x, y, z]");
-            item.objectCategory = r.Enum("objectCategory", Names(ObjectCategoryNames()));
-            item.stackable = r.Enum("stackable", Names(StackableNames()));
-            item.Settings = r.Enum("Settings", Names(ObjectSettingsNames()));
-            item.canBoxThese = item.objectType == ObjectType::_BOX ? r.Enum("canBoxThese", Names(CanBoxTheseNames()))
+            item.objectCategory = r.Enum("objectCategory", ObjectCategoryNames());
+            item.stackable = r.Enum("stackable", StackableNames());
+            item.Settings = r.Enum("Settings", ObjectSettingsNames());
+            item.canBoxThese = item.objectType == ObjectType::_BOX ? r.Enum("canBoxThese", CanBoxTheseNames())
                                                                    : CanBoxThese::SpecificObject;
             item.BoxOnlyTheseCategories = r.OptionalList<ObjectCategory>(
-                "BoxOnlyTheseCategories", [](DataReader& e) { return e.AsEnum(Names(ObjectCategoryNames())); });
+                "BoxOnlyTheseCategories", [](DataReader& e) { return e.AsEnum(ObjectCategoryNames()); });
             item.AssetRef = engine::AssetReference(r.String("AssetRef", false));
             item.objectPrefabPath = item.AssetRef.path;
             item.ObjectSprite = engine::AssetReference(r.String("ObjectSprite", false));
@@ -210,7 +204,7 @@ bool StorageDesignData::LoadSources(const Sources& sources)
 
     data.LoadText<StorageObjectCollectionsSO>(sources.collections.first, sources.collections.second, [&](DataReader& r) {
         StorageObjectCollectionsSO collections;
-        collections.CollectionCategory = r.Enum("CollectionCategory", Names(ObjectCategoryNames()));
+        collections.CollectionCategory = r.Enum("CollectionCategory", ObjectCategoryNames());
         build.collections.push_back({r.String("id", false),
                                      r.List<DataRef<StorageObjectGroupSO>>("AllCollectionGroups", [](DataReader& e) {
                                          return e.AsReference<StorageObjectGroupSO>();

@@ -167,15 +167,11 @@ bool StorageGenerator::IsAllowedBlock(const VoxelCube& start, Vector3Int size, i
     for (int j = 0; j < size.y; ++j)
         for (int k = 0; k < size.z; ++k) {
             const VoxelCube* cell = base + j * layer + k * row;
-            for (int i = 0; i < size.x; ++i, ++cell)
+            for (int i = 0; i < size.x; ++i, ++cell) {
                 if (cell->StoragePos.Occupied) return false;
-        }
-    if (score)
-        for (int j = 0; j < size.y; ++j)
-            for (int k = 0; k < size.z; ++k) {
-                const VoxelCube* cell = base + j * layer + k * row;
-                for (int i = 0; i < size.x; ++i, ++cell) points += cell->GetPoints();
+                if (score) points += cell->GetPoints();
             }
+        }
     if (score) *score = points;
     if (s.y == 0) return true;  // on the floor
 

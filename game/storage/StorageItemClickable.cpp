@@ -6,21 +6,7 @@
 #include "game/storage/StorageItemStageController.h"
 #include "game/storage/StorageObject.h"
 
-namespace {
-
-void SetLayerOfAll(engine::GameObject* go, int layer)
-{
-    go->SetLayer(layer);
-    for (const auto& child : go->children()) SetLayerOfAll(child.get(), layer);
-}
-
-} // namespace
-
-int StorageItemClickable::LayerOf(const std::string& name)
-{
-    const int layer = engine::Layers::NameToLayer(name);
-    return layer >= 0 ? layer : engine::Layers::Register(name);
-}
+int StorageItemClickable::LayerOf(const std::string& name) { return engine::Layers::Register(name); }
 
 void StorageItemClickable::OnTap()
 {
@@ -33,13 +19,13 @@ void StorageItemClickable::OnTap()
 void StorageItemClickable::AddOutherOutline()
 {
     const int layer = LayerOf(PropHoweredLayer);
-    if (layer >= 0) SetLayerOfAll(gameObject(), layer);
+    if (layer >= 0) gameObject()->SetLayerRecursively(layer);
 }
 
 void StorageItemClickable::ExitSelection()
 {
     const int layer = LayerOf(DefaultPropLayer);
-    if (layer >= 0) SetLayerOfAll(gameObject(), layer);
+    if (layer >= 0) gameObject()->SetLayerRecursively(layer);
 }
 
 void StorageObjectUI::ScaleDownItem()

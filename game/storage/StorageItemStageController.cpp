@@ -250,7 +250,7 @@ SoundFxTypes StorageItemStageController::ReactionLine(const StorageObjectSO& ite
 
 void StorageItemStageController::PlaySound(StorageObject* myStorageObj)
 {
-    garage::Play(SoundFxTypes::ItemsPicking, 0);
+    SoundManager::Play(SoundFxTypes::ItemsPicking, 0);
     if (!myStorageObj || !myStorageObj->ObjectSetting) return;
     garage::PlayDelayed(ReactionLine(*myStorageObj->ObjectSetting, garage::SavedPlayerGender()), 0.25f, 1.0f);
 }
@@ -258,8 +258,8 @@ void StorageItemStageController::PlaySound(StorageObject* myStorageObj)
 void StorageItemStageController::PlayPickingSound(const StorageObjectSO* storageObject)
 {
     if (!storageObject) return;
-    if (storageObject->objectType == ObjectType::_BOX) garage::Play(SoundFxTypes::ItemsPicking, 0);
-    else garage::Play(storageObject->price != 0 ? SoundFxTypes::CashRegister : SoundFxTypes::NotEnough, 1.0f);
+    if (storageObject->objectType == ObjectType::_BOX) SoundManager::Play(SoundFxTypes::ItemsPicking, 0);
+    else SoundManager::Play(storageObject->price != 0 ? SoundFxTypes::CashRegister : SoundFxTypes::NotEnough, 1.0f);
 }
 
 // ---- pick routines ----
@@ -316,7 +316,7 @@ Routine StorageItemStageController::PlayBoxedAnimation(Ref<StorageObject> myStor
     UnboxingPanels.push_back(popup);
     copy->transform()->SetPosition(worldToUISpace(UI_UnboxingCanvas.get(), nullptr, myStorageObj->gameObject()->transform()->position()));
     popup->ClearParentAndReset();
-    garage::Play(SoundFxTypes::OpenClosePanel, 1.0f);
+    SoundManager::Play(SoundFxTypes::OpenClosePanel, 1.0f);
     std::vector<const StorageObjectSO*> contents;
     const StorageObjectSO* item = myStorageObj->ObjectSetting;
     if (item && item->objectType == ObjectType::_BOX) contents = myStorageObj->InsideStorageObject;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/data/DataReader.h"
+
 enum class ObjectType : int { Common = 0, Rare = 1, Special = 2, Underground = 3, _BOX = 4 };
 
 enum class ObjectCategory : int {
@@ -37,8 +39,9 @@ enum class Stackable : int { No = 0, FromFloor = 1, Anywhere = 2 };
 
 enum class CanBoxThese : int { SpecificObject = 0, Categorys = 1 };
 
+// The same table the design-data reader takes.
 template <typename E>
-using StorageEnumNames = std::vector<std::pair<std::string_view, E>>;
+using StorageEnumNames = engine::EnumNames<E>;
 
 const StorageEnumNames<ObjectType>& ObjectTypeNames();
 const StorageEnumNames<ObjectCategory>& ObjectCategoryNames();

@@ -20,11 +20,7 @@ engine::RectTransform* Node(const char* name, engine::Transform* parent, engine:
                             engine::Color color = engine::Color(0, 0, 0, 0))
 {
     engine::RectTransform* rect = PanelNode(name, parent, pos, size);
-    if (color.a > 0) {
-        auto* image = rect->gameObject()->AddComponent<engine::UiImage>();
-        image->color = color;
-        image->raycastTarget = false;
-    }
+    if (color.a > 0) PanelFill(rect, color);
     return rect;
 }
 

@@ -54,7 +54,7 @@ void LocalizedTextmeshProInRuntime::IupdateDynamicText()
     case RuntimeLocalizationTypeEnum::DirectFromEnum: {
         if (!thisText || !DirectEnumSetting) return;
         const LocalizationManager* texts = Texts();
-        thisText->SetText(texts ? texts->GetText(texts->GetEnumTextID(DirectEnumSetting->LocalizationEnums())) : "");
+        thisText->SetText(texts ? texts->GetEnumText(DirectEnumSetting->LocalizationEnums()) : "");
         return;
     }
     case RuntimeLocalizationTypeEnum::RunRemoteAction:

@@ -8,5 +8,5 @@ void LocalizedTextmeshProWithEmums::IupdateStaticText()
 {
     if (!thisText || !Localization) return;
     const LocalizationManager* texts = LocalizationManager::Instance;
-    thisText->SetText(texts ? texts->GetText(texts->GetEnumTextID(Localization->LocalizationEnums())) : "");
+    thisText->SetText(texts ? texts->GetEnumText(Localization->LocalizationEnums()) : "");
 }

@@ -6,7 +6,7 @@
 
 void OpenPanelButton::OpenPanel()
 {
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(SoundFxTypes::ButtonClick, 1.0f);
+    SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f);
     if (!PernamentScene::instance || !PernamentScene::instance->panelSpawner) return;
     // Runs on the button: the caller goes on at once.
     StartRoutine(PernamentScene::instance->panelSpawner->CreatePanel(OpenThisPanel, nullptr, nullptr));

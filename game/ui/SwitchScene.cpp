@@ -6,6 +6,5 @@
 void SwitchScene::SwitchmyScene()
 {
     if (!PernamentScene::instance || !PernamentScene::instance->TransitionMgr) return;
-    TransitionManager* manager = PernamentScene::instance->TransitionMgr.get();
-    manager->StartRoutine(manager->StartSceneRoutine(SwitchToScene));
+    PernamentScene::instance->TransitionMgr->SwitchToScene(SwitchToScene);
 }

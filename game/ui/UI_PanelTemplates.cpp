@@ -37,6 +37,14 @@ engine::Text* PanelLabel(RectTransform* rect, float size, engine::Color color)
     return t;
 }
 
+engine::UiImage* PanelFill(RectTransform* rect, engine::Color color, bool hits)
+{
+    auto* image = rect->gameObject()->AddComponent<engine::UiImage>();
+    image->color = color;
+    image->raycastTarget = hits;
+    return image;
+}
+
 PanelFrame BuildPanelFrame(GameObject& root, const PanelFrameLook& look)
 {
     PanelFrame f;

@@ -42,6 +42,8 @@ engine::RectTransform* PanelNode(const std::string& name, engine::Transform* par
                                  engine::Vector2 size);
 // A centred label on rect that lets taps through.
 engine::Text* PanelLabel(engine::RectTransform* rect, float size, engine::Color color);
+// A plain colour over rect; hits: whether it catches taps.
+engine::UiImage* PanelFill(engine::RectTransform* rect, engine::Color color, bool hits = false);
 
 // root must carry a RectTransform (a template from MakePanelTemplate does).
 PanelFrame BuildPanelFrame(engine::GameObject& root, const PanelFrameLook& look);

@@ -30,11 +30,6 @@ void Bind(LocalizedTextmeshProInRuntime* label, Scene_Garage_UI key, std::string
         text->SetText(formatted ? FormatText(line, {name}) : line);
     });
 }
-
-void Play(SoundFxTypes type, float pitch)
-{
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(type, pitch);
-}
 } // namespace
 
 void UI_Panel_SelectorController::Awake()
@@ -138,9 +133,9 @@ Routine UI_Panel_SelectorController::SizeFitterFit()
 
 void UI_Panel_SelectorController::KickoutPlayer()
 {
-    Play(SoundFxTypes::Kick, 1.0f);
+    SoundManager::Play(SoundFxTypes::Kick, 1.0f);
     UI_SelectorPortrait* selected = CurrentSelectedButton.get();
-    Play(SoundFxTypes::OpponentWomMen_Kickout, selected ? selected->KickoutSoundPitch() : 1.0f);
+    SoundManager::Play(SoundFxTypes::OpponentWomMen_Kickout, selected ? selected->KickoutSoundPitch() : 1.0f);
     if (!selected) return;
     selected->DeactivatePlayer();
     if (selected->FaceImage) selected->FaceImage->sprite = selected->DisabledFace();

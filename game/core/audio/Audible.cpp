@@ -4,13 +4,11 @@
 #include <memory>
 
 #include "engine/data/DataReader.h"
-#include "engine/serial/PlatformRandom.h"
+#include "game/core/Utility.h"
 
 engine::AudioClipPtr Audible::ReturnRandomFromList() const
 {
-    if (myAudios.empty()) return nullptr;
-    const int index = engine::PlatformRandom::Default().Range(0, static_cast<int>(myAudios.size()));
-    return myAudios[static_cast<size_t>(index)];
+    return myAudios.empty() ? nullptr : *Utility::RandomFromList(myAudios);
 }
 
 namespace {

@@ -140,6 +140,6 @@ void MusicManager::ApplyToggleValue(float value)
         if (settings) settings->EnableMusic = false;
         StopMusic(false);
     }
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(SoundFxTypes::ButtonClick, 1.0f);
+    SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f);
     AudioSettings::Save();
 }

@@ -4,7 +4,7 @@
 
 void PlaySoundFx::PlaySound()
 {
-    if (SoundManager::instance) SoundManager::instance->PlayAudio(soundToPlay, 1.0f);
+    SoundManager::Play(soundToPlay, 1.0f);
 }
 
 void PlaySoundFx::OnEnable()

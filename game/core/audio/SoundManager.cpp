@@ -90,3 +90,8 @@ void SoundManager::ApplyToggleValue(float value)
     PlayAudio(SoundFxTypes::ButtonClick, 1.0f);
     AudioSettings::Save();
 }
+
+void SoundManager::Play(SoundFxTypes type, float pitch)
+{
+    if (instance) instance->PlayAudio(type, pitch);
+}

@@ -29,6 +29,8 @@ public:
 
     // CustomPitch 0 asks for a random pitch; any other value multiplies the template's.
     void PlayAudio(SoundFxTypes FXTypes, float CustomPitch);
+    // PlayAudio on the running sound manager; nothing before there is one.
+    static void Play(SoundFxTypes type, float pitch = 1.0f);
     // Loops one clip for HowManyTimes clip lengths.
     void PlayAudioInLoop(SoundFxTypes FXTypes, int HowManyTimes, float CustomPitch);
     // After Delay seconds of real time; whether sound is on is checked then.
