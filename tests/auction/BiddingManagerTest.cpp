@@ -192,3 +192,17 @@ TEST(BiddingManager, TutorialLimitsReplaceTheDrawnOnesOnTheFirstUnit)
     w.players->CalculateBiddingLimits();
     EXPECT_FLOAT_EQ(w.players->AllPersons[0].BiddingLimit, 0.9f);
 }
+
+TEST(BiddingManager, ThePlayersSeatReadsHisOwnName)
+{
+    World w({1.0f, 1.0f, 1.0f});
+    for (UI_Person* seat : w.seats)
+        seat->NameLabel = engine::GameObject::CreateWith<engine::RectTransform>("Name", seat->transform())
+                              ->AddComponent<engine::Text>();
+    w.hub.player().PlayerName = "Nick";
+    w.OneUnit(1000);
+    EXPECT_EQ(w.seats[0]->NameLabel->text(), "Frank");
+    EXPECT_EQ(w.seats[3]->NameLabel->text(), "Nick");  // not the picture's name, "You"
+    Player::MakeActive(w.players->AllPersons);          // every unit shows the seats afresh
+    EXPECT_EQ(w.seats[3]->NameLabel->text(), "Nick");
+}

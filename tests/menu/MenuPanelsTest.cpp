@@ -12,6 +12,8 @@
 #include "engine/platform/Device.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
+#include "game/core/LevelUpController.h"
+#include "game/core/LevelUpManager.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/PlayerSettingsManager.h"
@@ -24,6 +26,9 @@
 #include "game/menu/UI_Panel_ChoosePlayerImageAndName.h"
 #include "game/menu/UI_Panel_GameOptions.h"
 #include "game/menu/UI_Panel_QuitGame.h"
+#include "game/counters/DiamondsController.h"
+#include "game/counters/EnergyController.h"
+#include "game/counters/MoneyController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/UI_PanelSpawner.h"
@@ -125,6 +130,24 @@ TEST_F(MainMenuTest, ReturningPlayerGoesStraightToTheCity)
     EXPECT_EQ(Find<UI_Panel_ChoosePlayerImageAndName>(), nullptr);
     engine.StepFrames(200, kDt);
     EXPECT_EQ(Active(), "_01_City_Main");
+}
+
+TEST_F(MainMenuTest, TheCityShowsThePlayersCounters)
+{
+    Player().PlayerPictureID = 3;
+    Player().MoneyCount = 1234;
+    Find<StarButtonController>()->startButton->Press();
+    engine.StepFrames(200, kDt);
+    ASSERT_EQ(Active(), "_01_City_Main");
+    auto* money = Find<MoneyController>();
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->shownText(), "1234");
+    auto* diamonds = Find<DiamondsController>();
+    ASSERT_NE(diamonds, nullptr);
+    EXPECT_EQ(diamonds->shownText(), std::to_string(Player().DimondsCount));
+    EXPECT_NE(Find<EnergyController>(), nullptr);
+    EXPECT_EQ(hub->levelUpManager->Controller.get(), Find<LevelUpController>());
+    EXPECT_NE(hub->levelUpManager->Controller.get(), nullptr);
 }
 
 TEST_F(MainMenuTest, SlovakFallsBackToCzechAndClosingSavesIt)
