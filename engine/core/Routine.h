@@ -27,7 +27,8 @@ namespace engine {
 class Component;
 struct RoutineState;
 
-class Routine {
+// [[nodiscard]]: a routine called and dropped never runs, so dropping one is an error.
+class [[nodiscard]] Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
