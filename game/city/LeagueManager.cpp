@@ -5,6 +5,7 @@
 
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/core/TimeStampManager.h"
 
 namespace {
 SaveLoadManager* Saves()
@@ -29,4 +30,19 @@ void LeagueManager::IncreaseLeagueProgress(int ProgressIncrement)
     data->LeagueProgress = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
                                                                    std::numeric_limits<int>::max()));
     Saves()->SaveSpecific(SaveLoadThis::leagueData);
+}
+
+void LeagueManager::ConnectTimeShower(UI_Panel_RemainingTimeShower* timeShower, AllTimeStampTypes /*timeStamType*/)
+{
+    LeagueTimeShower = timeShower;
+    RefreshTimeShower();
+}
+
+void LeagueManager::DisconnectTimeShower(AllTimeStampTypes /*timeStamType*/) { LeagueTimeShower = nullptr; }
+
+void LeagueManager::RefreshTimeShower()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!LeagueTimeShower || !hub || !hub->timeStampManager) return;
+    LeagueTimeShower->ShowTimeLeftTo(hub->timeStampManager->GetTimeBasedData(AllTimeStampTypes::LeagueTimeStamp));
 }

@@ -3,7 +3,10 @@
 // added to it; opponents, standings and prizes come with the league screens.
 
 #include "game/city/LeagueData.h"
+#include "engine/core/Object.h"
+#include "game/core/AllTimeStampTypes.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
+#include "game/core/UI_Panel_RemainingTimeShower.h"
 
 class LeagueManager : public PernamentSceneAbstractComponent {
 public:
@@ -16,4 +19,10 @@ public:
     LeagueData* GetStoredleagueData() const;
     // Added also when zero or negative; saves the league slot.
     void IncreaseLeagueProgress(int ProgressIncrement);
+
+    // The league's countdown label: kept and shown at once; forgotten on disconnect.
+    engine::Ref<UI_Panel_RemainingTimeShower> LeagueTimeShower;
+    void ConnectTimeShower(UI_Panel_RemainingTimeShower* timeShower, AllTimeStampTypes timeStamType);
+    void DisconnectTimeShower(AllTimeStampTypes timeStamType);
+    void RefreshTimeShower();
 };

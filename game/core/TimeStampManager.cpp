@@ -11,24 +11,6 @@
 using engine::DateTime;
 
 namespace {
-// The league and the pawn shop take countdowns once they offer to; until then
-// a label routed to them simply stays unfed.
-template <typename Manager>
-void ConnectTo(Manager* manager, UI_Panel_RemainingTimeShower* shower, AllTimeStampTypes type)
-{
-    if constexpr (requires { manager->ConnectTimeShower(shower, type); }) {
-        if (manager) manager->ConnectTimeShower(shower, type);
-    }
-}
-
-template <typename Manager>
-void DisconnectFrom(Manager* manager, AllTimeStampTypes type)
-{
-    if constexpr (requires { manager->DisconnectTimeShower(type); }) {
-        if (manager) manager->DisconnectTimeShower(type);
-    }
-}
-
 bool IsPawnShopSlot(AllTimeStampTypes t)
 {
     const int v = static_cast<int>(t);
@@ -111,10 +93,11 @@ void TimeStampManager::ConnectTimeShower(UI_Panel_RemainingTimeShower* shower, A
 {
     PernamentScene* hub = PernamentScene::instance;
     if (!hub) return;
-    if (TimeStampType == AllTimeStampTypes::LeagueTimeStamp)
-        ConnectTo(hub->leagueManager.get(), shower, AllTimeStampTypes::LeagueTimeStamp);
-    else if (IsPawnShopSlot(TimeStampType))
-        ConnectTo(hub->pawnShopmanager.get(), shower, TimeStampType);
+    if (TimeStampType == AllTimeStampTypes::LeagueTimeStamp) {
+        if (hub->leagueManager) hub->leagueManager->ConnectTimeShower(shower, AllTimeStampTypes::LeagueTimeStamp);
+    } else if (IsPawnShopSlot(TimeStampType)) {
+        if (hub->pawnShopmanager) hub->pawnShopmanager->ConnectTimeShower(shower, TimeStampType);
+    }
 }
 
 void TimeStampManager::DisconnectTimeShower(AllTimeStampTypes TimeStampType)
@@ -122,6 +105,6 @@ void TimeStampManager::DisconnectTimeShower(AllTimeStampTypes TimeStampType)
     PernamentScene* hub = PernamentScene::instance;
     if (!hub) return;
     // The pawn shop keeps its countdown references.
-    if (TimeStampType == AllTimeStampTypes::LeagueTimeStamp)
-        DisconnectFrom(hub->leagueManager.get(), AllTimeStampTypes::LeagueTimeStamp);
+    if (TimeStampType == AllTimeStampTypes::LeagueTimeStamp && hub->leagueManager)
+        hub->leagueManager->DisconnectTimeShower(AllTimeStampTypes::LeagueTimeStamp);
 }

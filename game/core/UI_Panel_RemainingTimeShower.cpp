@@ -19,22 +19,6 @@ PawnShopManager* PawnShop()
     return hub ? hub->pawnShopmanager.get() : nullptr;
 }
 
-// The pawn shop takes its extra countdown once it offers to.
-template <typename Manager>
-void ConnectVirtual(Manager* manager, UI_Panel_RemainingTimeShower* shower)
-{
-    if constexpr (requires { manager->ConnectVirtualTimeShower(shower); }) {
-        if (manager) manager->ConnectVirtualTimeShower(shower);
-    }
-}
-
-template <typename Manager>
-void DisconnectVirtual(Manager* manager)
-{
-    if constexpr (requires { manager->DisconnectVirtualTimeShower(); }) {
-        if (manager) manager->DisconnectVirtualTimeShower();
-    }
-}
 } // namespace
 
 void UI_Panel_RemainingTimeShower::ConnectTimeShower()
@@ -46,7 +30,7 @@ void UI_Panel_RemainingTimeShower::ConnectVirtualShower()
 {
     engine::Log::Info("CONNECTING VIRTUAL SHOWER");
     VirtualShover = true;
-    ConnectVirtual(PawnShop(), this);
+    if (PawnShopManager* shop = PawnShop()) shop->ConnectVirtualTimeShower(this);
 }
 
 void UI_Panel_RemainingTimeShower::OnEnable()
@@ -71,7 +55,7 @@ void UI_Panel_RemainingTimeShower::OnDestroy()
         if (TimeStampManager* stamps = Stamps()) stamps->DisconnectTimeShower(ConnectionType);
     if (VirtualShover) {
         engine::Log::Info("DESTORYED VIRTUAL SHOWE");
-        DisconnectVirtual(PawnShop());
+        if (PawnShopManager* shop = PawnShop()) shop->DisconnectVirtualTimeShower();
     }
 }
 
@@ -102,4 +86,14 @@ void UI_Panel_RemainingTimeShower::UpdateTimeBasedTextShort(engine::TimeSpan spa
 void UI_Panel_RemainingTimeShower::UpdateTimeBasedTextShort2Places(engine::TimeSpan span)
 {
     Write(TimeBasedRepeatableSettings::UpdateTimedValuesShort2Places(span));
+}
+
+void UI_Panel_RemainingTimeShower::ShowTimeLeftTo(engine::DateTime stamp)
+{
+    engine::TimeSpan left = engine::TimeSpan::Zero();
+    if (!(stamp == engine::DateTime::MinValue())) {
+        left = TimeBasedRepeatableSettings::GetRemainingTimeFromNowToEvent(stamp, 0);
+        if (left < engine::TimeSpan::Zero()) left = engine::TimeSpan::Zero();
+    }
+    UpdateTimeBasedText(left);
 }

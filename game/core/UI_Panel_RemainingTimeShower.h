@@ -26,6 +26,8 @@ public:
     void UpdateTimeBasedText(engine::TimeSpan span);
     void UpdateTimeBasedTextShort(engine::TimeSpan span);
     void UpdateTimeBasedTextShort2Places(engine::TimeSpan span);
+    // The long text of the time left until a saved stamp; zero once it has passed or while unset.
+    void ShowTimeLeftTo(engine::DateTime stamp);
 
     void OnEnable() override;
     void OnDestroy() override;
