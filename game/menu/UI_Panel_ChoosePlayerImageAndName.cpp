@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Unicode.h"
 #include "game/core/PernamentScene.h"
@@ -70,18 +71,27 @@ void UI_Panel_ChoosePlayerImageAndName::FillCharacters()
 
 int UI_Panel_ChoosePlayerImageAndName::SelectedIndex() const
 {
-    if (!Selector || !Selector->CurrentSelectedButton) return 0;
+    if (!Selector || !Selector->CurrentSelectedButton) return -1;
     const auto& all = Selector->AllSelectableButons;
     for (size_t i = 0; i < all.size(); ++i)
         if (all[i].get() == Selector->CurrentSelectedButton.get()) return static_cast<int>(i);
-    return 0;
+    return -1;
 }
 
 void UI_Panel_ChoosePlayerImageAndName::ShowPlayerOldNameAndSelectOldImage()
 {
     const PlayerNameIDData stored = PlayerSettingsManager::GetStoredPlayerData();
     if (TMPInput) TMPInput->SetTextWithoutNotify(stored.Pname);
-    if (Selector) Selector->PreselectButtonByID(stored.PID < 0 ? 0 : stored.PID);
+    if (!Selector) return;
+    int id = stored.PID < 0 ? 0 : stored.PID;
+    const int count = static_cast<int>(Selector->AllSelectableButons.size());
+    if (count > 0 && id >= count) {
+        // A store from a build with more portraits: the nearest one stands in.
+        engine::Log::Warning(engine::Log::Str("Saved portrait ", id, " is beyond the ", count,
+                                              " portraits: portrait ", count - 1, " is preselected"));
+        id = count - 1;
+    }
+    Selector->PreselectButtonByID(id);
 }
 
 void UI_Panel_ChoosePlayerImageAndName::StorePlayerNameAndSelectedImage()
@@ -89,8 +99,11 @@ void UI_Panel_ChoosePlayerImageAndName::StorePlayerNameAndSelectedImage()
     const int count = Selector ? static_cast<int>(Selector->AllSelectableButons.size()) : 0;
     const int index = SelectedIndex();
     const std::string name = CleanPlayerName(TMPInput ? TMPInput->text() : "", PlayerNameLimit);
+    // With no portrait selected the stored picture and gender stay as they are.
+    const PlayerNameIDData stored = PlayerSettingsManager::GetStoredPlayerData();
     PlayerSettingsManager::SetStoredPlayerData(
-        PlayerNameIDData(name, index, PlayerSettingsManager::GenderOfIndex(index, count)));
+        index < 0 ? PlayerNameIDData(name, stored.PID, stored.gender)
+                  : PlayerNameIDData(name, index, PlayerSettingsManager::GenderOfIndex(index, count)));
     PernamentScene* hub = PernamentScene::instance;
     if (hub && hub->saveLoadMgr) hub->saveLoadMgr->SaveSpecific(SaveLoadThis::PlayerData);
 }

@@ -132,6 +132,36 @@ TEST_F(MainMenuTest, ReturningPlayerGoesStraightToTheCity)
     EXPECT_EQ(Active(), "_01_City_Main");
 }
 
+// A store written with more portraits than this build has: the last portrait
+// stands in for it (and says so), and confirming keeps a real picture.
+TEST_F(MainMenuTest, SavedPortraitBeyondThePortraitsIsClampedOnOpen)
+{
+    Player().PlayerPictureID = 14;
+    Player().PlayerName = "Ann";
+    LogCapture log;
+    RoutineHandle open = hub->panelSpawner->StartRoutine(hub->panelSpawner->CreatePanel<UI_Panel_ChoosePlayerImageAndName>());
+    Settle();
+    auto* panel = Find<UI_Panel_ChoosePlayerImageAndName>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Selector->AllSelectableButons.size(), 10u);
+    EXPECT_EQ(panel->Selector->CurrentSelectedButton.get(), panel->Selector->AllSelectableButons[9].get());
+    EXPECT_TRUE(log.Contains("Saved portrait 14 is beyond the 10 portraits"));
+
+    // Nothing selected at all: the stored picture stays, only the name is taken.
+    panel->Selector->CurrentSelectedButton = nullptr;
+    panel->TMPInput->SetText("Bea");
+    panel->StorePlayerNameAndSelectedImage();
+    EXPECT_EQ(Player().PlayerPictureID, 14);
+    EXPECT_EQ(Player().PlayerName, "Bea");
+
+    panel->Selector->AllSelectableButons[9]->ImageButton->Press();
+    panel->ProgressButton->Press();
+    Settle();
+    EXPECT_FALSE(open.IsRunning());
+    EXPECT_EQ(Player().PlayerPictureID, 9);
+    EXPECT_EQ(Player().playerGender, CharacterGender::Female);
+}
+
 TEST_F(MainMenuTest, TheCityShowsThePlayersCounters)
 {
     Player().PlayerPictureID = 3;
