@@ -27,12 +27,12 @@ void TransitionManager::SwitchToScene(std::string SceneName) { StartRoutine(Star
 
 Routine TransitionManager::SwitchToSceneRoutine(SceneNames SceneName)
 {
-    return StartSceneRoutine(SceneNameText(SceneName));
+    return SwitchBody(Ref<TransitionManager>(this), SceneNameText(SceneName), true);
 }
 
 Routine TransitionManager::StartSceneRoutine(std::string SceneName)
 {
-    return SwitchBody(Ref<TransitionManager>(this), std::move(SceneName));
+    return SwitchBody(Ref<TransitionManager>(this), std::move(SceneName), false);
 }
 
 void TransitionManager::StackOverlay(bool on)
@@ -44,13 +44,19 @@ void TransitionManager::StackOverlay(bool on)
     if (!on && found != stack.end()) stack.erase(found);
 }
 
-Routine TransitionManager::SwitchBody(Ref<TransitionManager> self, std::string SceneName)
+Routine TransitionManager::SwitchBody(Ref<TransitionManager> self, std::string SceneName, bool waitForRunning)
 {
     SceneManager& scenes = SceneManager::Get();
     if (!self) co_return;
-    if (self->switching_) {
+    if (self->switching_ && !waitForRunning) {
         engine::Log::Warning("A scene switch is running: the switch to " + SceneName + " is ignored");
         co_return;
+    }
+    if (self->switching_) {
+        engine::Log::Info("A scene switch is running: the switch to " + SceneName + " waits for it");
+        auto otherSwitchDone = [self] { return !self || !self->switching_; };
+        co_await engine::Until(otherSwitchDone);
+        if (!self) co_return;
     }
     if (!scenes.IsRegistered(SceneName)) {
         engine::Log::Error("Unknown scene " + SceneName + ": no switch");

@@ -29,9 +29,11 @@ public:
     void AwakeInitialize() override {}
     void StartInitialize() override {}
 
-    // Fire and forget: the switch runs on this manager.
+    // Fire and forget: the switch runs on this manager; refused (with a log
+    // line) while another switch runs, so a double tap switches once.
     void SwitchToScene(std::string SceneName);
-    // For callers that wait until the switch is complete.
+    // For callers that wait until the switch is complete: while another
+    // switch runs this one waits for it and then switches.
     engine::Routine SwitchToSceneRoutine(SceneNames SceneName);
     engine::Routine StartSceneRoutine(std::string SceneName);
     engine::Routine LoadLevelAsync(std::string SceneName, LoadSceneMode Mode);
@@ -41,7 +43,7 @@ public:
     bool IsSwitching() const { return switching_; }
 
 private:
-    static engine::Routine SwitchBody(engine::Ref<TransitionManager> self, std::string SceneName);
+    static engine::Routine SwitchBody(engine::Ref<TransitionManager> self, std::string SceneName, bool waitForRunning);
     void StackOverlay(bool on);
     bool switching_ = false;
 };

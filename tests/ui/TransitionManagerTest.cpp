@@ -137,6 +137,26 @@ TEST_F(TransitionManagerTest, SecondSwitchWhileOneRunsIsIgnored)
     EXPECT_TRUE(log.Contains("ignored"));
 }
 
+// A caller that waits on its switch is not told "done" while another switch
+// runs: its switch follows the running one, and it resumes on its own target.
+TEST_F(TransitionManagerTest, AWaitedSwitchDuringAnotherWaitsForItAndThenSwitches)
+{
+    manager->SwitchToScene("_03_Garage");
+    engine.StepFrames(5, kDt);
+    auto* caller = GameObject::Create("Connector")->AddComponent<Host>();
+    SceneManager::Get().DontDestroyOnLoad(caller->gameObject());
+    std::vector<std::string> notes;
+    LogCapture log;
+    RoutineHandle h =
+        caller->StartRoutine(SwitchAndNote(Ref<TransitionManager>(manager), SceneNames::_01_City_Main, &notes));
+    engine.StepFrames(2, kDt);
+    EXPECT_TRUE(h.IsRunning());
+    EXPECT_TRUE(log.Contains("waits for it"));
+    ASSERT_TRUE(engine.StepUntil([&] { return !h.IsRunning(); }, 2000, kDt));
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0], "resumed active=_01_City_Main no overlay");
+}
+
 TEST_F(TransitionManagerTest, UnknownSceneIsRefusedBeforeAnythingIsUnloaded)
 {
     LogCapture log;
