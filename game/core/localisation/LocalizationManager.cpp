@@ -10,6 +10,7 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/localisation/ILocalizedStaticText.h"
+#include "game/devtools/TestingManager.h"
 
 using engine::Log;
 using engine::SystemLanguage;
@@ -66,8 +67,8 @@ void LocalizationManager::AwakeInitialize()
 
 void LocalizationManager::StartInitialize()
 {
-    // The device-language check is a developer aid: the developer flags object
-    // starts CheckSystemLanguage on this service; normal play never does.
+    // A developer aid for trying device languages; normal play never runs it.
+    if (TestingManager::Flag(&TestingManager::CheckSystemLanguageInUpdate)) StartRoutine(CheckSystemLanguage());
 }
 
 void LocalizationManager::OnDestroy()

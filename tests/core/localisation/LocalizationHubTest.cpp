@@ -8,6 +8,7 @@
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/localisation/LocalizationManager.h"
+#include "game/devtools/TestingManager.h"
 #include "game/scenes/PersistentHubBuilder.h"
 
 using engine::SystemLanguage;
@@ -54,6 +55,30 @@ TEST(LocalizationOnTheHub, AFirstRunOnASlovakDeviceStartsInCzech)
         EXPECT_EQ(texts->CurrentLanguage, SystemLanguage::English) << "the stored choice, not the device";
         EXPECT_EQ(texts->GetEnumText(StorageObjectNameEnums::AC), "Air Conditioner");
         engine::SceneManager::Get().Clear();
+        EXPECT_EQ(TestingManager::instance, nullptr);
+    }
+    engine::Device::Reset();
+}
+
+// The device-language check runs only for a developer: started by the hub's
+// second phase when the flags object asks for it, never in normal play.
+TEST(LocalizationOnTheHub, TheDeviceLanguageCheckStartsOnlyWhenTheDeveloperFlagIsOn)
+{
+    for (const bool flag : {false, true}) {
+        PlayerPrefs::UseInMemory();
+        engine::Device::Reset();
+        engine::Device::SetSystemLanguageOverride(SystemLanguage::English);
+        engine::Engine engine;
+        if (flag)
+            engine::GameObject::Create("TestingManager")->AddComponent<TestingManager>()->CheckSystemLanguageInUpdate = true;
+        LocalizationManager* texts = StartHub(engine);
+        ASSERT_TRUE(texts);
+        ASSERT_EQ(texts->CurrentLanguage, SystemLanguage::English);
+        engine::Device::SetSystemLanguageOverride(SystemLanguage::Czech);
+        engine.StepFrames(150, 1.0 / 60);
+        EXPECT_EQ(texts->CurrentLanguage, flag ? SystemLanguage::Czech : SystemLanguage::English) << flag;
+        engine::SceneManager::Get().Clear();
+        EXPECT_EQ(TestingManager::instance, nullptr);
     }
     engine::Device::Reset();
 }
