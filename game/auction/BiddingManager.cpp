@@ -219,9 +219,11 @@ Routine BiddingManager::AuctionBiddingRoutine(bool Skip)
     if (tutorial && CanRun(TutorialProgressGlobal::PowerUpsIntroduction) && CurrentUnitIndex() == 1 &&
         CurrentPersonWithLastOffer == first && tutorial->Level2KickoutIAlreadyBidded) {
         co_await Seconds(1.0f);
-        engine::Time::setTimeScale(0);
+        // Game time stands still for the lesson; the hold goes with this
+        // countdown, also when a bid or a pass replaces it mid-lesson.
+        engine::TimeHold lesson = engine::Time::Hold();
         co_await tutorial->RunIfAvailable(AuctionTutorialStep::KickOutIntroduction);
-        engine::Time::setTimeScale(1);
+        lesson.Release();
         engine::Ref<UI_BiddingPanel> buttons = Buttons();
         if (buttons) co_await buttons->ShowKickOutButton();
         co_await tutorial->RunIfAvailable(AuctionTutorialStep::KickOutIntroductionPart2);
