@@ -66,9 +66,8 @@ void StorageItemStageController::Update()
     if (!engine::Physics::RaycastTap(*mainCam, &hit) || !hit.collider) return;
     StorageObject* item = hit.collider->gameObject()->GetComponentInParent<StorageObject>();
     if (!item) return;
-    StorageItemClickable* clickable = item->GetComponent<StorageItemClickable>();
-    if (!clickable) clickable = item->gameObject()->AddComponent<StorageItemClickable>();
-    clickable->OnTap();
+    // Every placed item got its clickable when it was loaded.
+    if (StorageItemClickable* clickable = item->GetComponent<StorageItemClickable>()) clickable->OnTap();
 }
 
 void StorageItemStageController::ChangeStage(ItemClickableStage changeToStage)

@@ -10,6 +10,7 @@
 #include "game/city/CitiesSO.h"
 #include "game/core/PernamentScene.h"
 #include "game/storage/ItemsDistributionManager.h"
+#include "game/storage/StorageItemClickable.h"
 #include "game/storage/StorageObjectGenerator.h"
 #include "game/storage/StorageTutorialLink.h"
 
@@ -318,6 +319,8 @@ engine::Routine StorageManagerGarage::GenerateOneStorageObject(engine::Ref<Garag
     }
     if (wrapper) wrapper->FillStorageObjects(model);
     CurrentGarage->StorageObjects.push_back(model);
+    // Tappable (and outlined by the X-ray) from the moment it is placed.
+    if (!model->GetComponent<StorageItemClickable>()) model->gameObject()->AddComponent<StorageItemClickable>();
 }
 
 engine::Routine StorageManagerGarage::InstantiateStorageObjectAddresable(

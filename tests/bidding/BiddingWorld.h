@@ -28,6 +28,7 @@
 #include "game/scenes/SceneScaffold.h"
 #include "game/storage/GarageController.h"
 #include "game/storage/StorageManagerGarage.h"
+#include "game/storage/StorageItemClickable.h"
 #include "game/storage/StorageObject.h"
 #include "tests/counters/CounterHub.h"
 
@@ -123,6 +124,7 @@ struct World {
         static const auto mesh = engine::Mesh::Box(engine::Vector3::one());
         engine::GameObject* go = engine::GameObject::Create("Item");
         auto* item = go->AddComponent<StorageObject>();
+        go->AddComponent<StorageItemClickable>();  // as the unit's loader gives every placed item
         item->ObjectSetting = setting;
         engine::GameObject* cube = engine::GameObject::Create("cube", go->transform());
         cube->AddComponent<engine::MeshFilter>(mesh);

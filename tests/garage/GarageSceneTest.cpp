@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "game/scenes/GarageSceneBuilder.h"
 #include "game/storage/GarageController.h"
+#include "game/storage/StorageItemClickable.h"
 #include "game/storage/StorageDesignData.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageObject.h"
@@ -68,6 +69,7 @@ TEST(GarageScene, GeneratedUnitStandsInTheGarageAndGoesWithTheScene)
     for (const auto& model : garage->StorageObjects) {
         ASSERT_TRUE(model);
         EXPECT_TRUE(model->transform()->IsChildOf(parent));
+        EXPECT_NE(model->GetComponent<StorageItemClickable>(), nullptr) << "tappable from the start";
         if (model->ObjectSetting->objectType == ObjectType::_BOX)
             for (const StorageObjectSO* inside : model->InsideStorageObject) expected += inside->price;
         else
