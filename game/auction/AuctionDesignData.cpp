@@ -65,6 +65,7 @@ struct PhraseRecord {
 CharacterSO ReadCharacter(DataReader& r)
 {
     CharacterSO c;
+    c.name = r.String("id", false);
     c.CharacterID = r.Int("CharacterID", engine::DataRange<int>::AtLeast(0));
     c.CharacterName = r.String("CharacterName", false);
     c.Gender = r.Enum("Gender", GenderNames());

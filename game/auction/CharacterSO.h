@@ -8,6 +8,7 @@
 #include "game/core/CharacterGender.h"
 
 struct CharacterSO {
+    std::string name;  // the data asset's own name (its id in the design data), which goal texts show
     std::string CharacterName;
     CharacterGender Gender = CharacterGender::Male;
     float SoundPitch = 1.0f;     // pitch of the character's voice sounds

@@ -102,7 +102,10 @@ UI_ResultPanel* BuildResult(engine::RectTransform* content)
     Label(sentence, 44);
     g->MainText_L = sentence->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
     g->MainText_L->thisText = sentence->gameObject()->GetComponent<engine::Text>();
-    g->GoalOpponentImageParent = Node("Opponent", goal, {-360, -40}, {120, 120}, engine::Color(0.6f, 0.5f, 0.5f, 1))->gameObject();
+    engine::RectTransform* opponent = Node("Opponent", goal, {-360, -40}, {120, 120}, engine::Color(0.6f, 0.5f, 0.5f, 1));
+    g->GoalOpponentImageParent = opponent->gameObject();
+    g->GoalOpponentImage = Node("OpponentImage", opponent, {0, 0}, {110, 110}, engine::Color(1, 1, 1, 1))
+                               ->gameObject()->GetComponent<engine::UiImage>();
     g->ProgressSlider = Bar("GoalSlider", goal, {60, -40}, {600, 60}, engine::Color(0.2f, 0.5f, 0.9f, 1));
     g->SliderText = Label(Node("SliderText", goal, {60, -40}, {600, 60}), 40);
     g->SliderText->color = engine::Color(1, 1, 1, 1);

@@ -7,6 +7,7 @@
 #include "game/animation/AnimateSliderExtensions.h"
 #include "game/auction/CharacterSO.h"
 #include "game/auction/PlayerManager.h"
+#include "game/bidding/CharacterPortraits.h"
 #include "game/core/TextFormat.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
@@ -41,9 +42,10 @@ void UI_StorageResult::FillSorageGoal(PlayerManager* _playerManager, int _myself
     goalType = _playerManager->goalType;
     LevelValue = goalType == StorageGoalType::BeatOpponent ? (beatOpenent ? 1 : 0) : _myselfProfitValue;
     ShownOpponent = player;
+    if (GoalOpponentImage && player) GoalOpponentImage->sprite = CharacterPortrait(*player);
     if (SliderText) SliderText->SetText("$0");
     EnableGoal(goalType);
-    FillIntialiaText(goalType, player ? player->CharacterName : std::string());
+    FillIntialiaText(goalType, player ? player->name : std::string());
     FillInitialSlider(goalType);
     ToValue = std::max(InitialProgress + LevelValue, InitialProgress);
     _playerManager->LevelProgress = ToValue;

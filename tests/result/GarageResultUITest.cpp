@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "game/auction/AuctionDesignData.h"
 #include "game/auction/GamePlayManager.h"
+#include "game/bidding/CharacterPortraits.h"
+#include "game/core/PlayerPrefs.h"
 #include "game/result/GarageResultScreens.h"
 #include "game/result/GarageResultUI.h"
+#include "game/result/UI_StorageResult.h"
+#include "game/scenes/PersistentHubBuilder.h"
 #include "tests/result/ResultWorld.h"
 
 namespace {
@@ -78,4 +85,37 @@ TEST(GarageResultUI, VisitHookRunsTheSceneHudAndResultScreen)
     EXPECT_EQ(ui.resultPanel->myPlayersResult[0]->ProgressText_L->thisText->text(), "+$600");
     EXPECT_FALSE(ui.resultPanel->gameObject()->activeSelf());
     EXPECT_GT(shotsTaken, 0);
+}
+
+// The goal panel of a beat-the-opponent level shows the first opponent's
+// picture and names him by his character asset, as the facility panel does.
+TEST(GarageResultUI, BeatTheOpponentGoalShowsHisPictureAndAssetName)
+{
+    PlayerPrefs::UseInMemory();
+    engine::Engine engine;
+    engine::SceneManager::Get().Register("Hub", [](engine::Scene& s) { BuildPersistentHub(s); });
+    engine::SceneManager::Get().LoadSceneNow("Hub");
+    engine.Step(0.05);
+    engine::GameObject* canvas = resulttest::Child("Canvas", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    GarageResultUI ui = BuildGarageResultUI(canvas->GetComponent<engine::RectTransform>());
+    UI_StorageResult* goal = ui.resultPanel->storageResult.get();
+    ASSERT_NE(goal, nullptr);
+    ASSERT_TRUE(goal->GoalOpponentImage);
+
+    const CharacterSO* frank = nullptr;
+    for (const CharacterSO* c : GameAuctionData().CharactersOf(MapCityIndex::City_01))
+        if (!frank) frank = c;
+    ASSERT_NE(frank, nullptr);
+    CharacterSO renamed = *frank;
+    renamed.CharacterName = "Shown at the auction";
+    auto* players = engine::GameObject::Create("Players")->AddComponent<PlayerManager>();
+    players->goalType = StorageGoalType::BeatOpponent;
+    players->StorageGoal = 3;
+    goal->FillSorageGoal(players, 0, true, &renamed);
+    engine.Step(0.05);
+    EXPECT_TRUE(goal->GoalOpponentImageParent->activeSelf());
+    EXPECT_EQ(goal->GoalOpponentImage->sprite, CharacterPortrait(*frank));
+    EXPECT_EQ(goal->MainText_L->thisText->text(), "GOAL: Beat " + frank->name + " 3 times");
+    engine::SceneManager::Get().Clear();
 }
