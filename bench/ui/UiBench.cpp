@@ -1,5 +1,7 @@
 // A panel of 200 widgets (40 rows of background, icon, label, button and
 // button label) on a 540 x 960 screen: one full layout pass, and one draw.
+// A styled panel (rounded, bordered, shadowed, gradient) against a flat
+// rectangle of the same size.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Rasterizer2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -127,6 +130,33 @@ void BM_UiDraw200(benchmark::State& state)
     }
 }
 BENCHMARK(BM_UiDraw200)->Unit(benchmark::kMicrosecond);
+
+// A 480 x 300 pixel panel on the 540 x 960 frame.
+void BM_FlatPanel(benchmark::State& state)
+{
+    Image frame(540, 960, Color32(0, 0, 0, 255));
+    Rasterizer2D r(frame);
+    for (auto _ : state) {
+        r.FillRect(30, 300, 510, 600, Color32(230, 220, 200, 255));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_FlatPanel)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundedShadowedPanel(benchmark::State& state)
+{
+    Image frame(540, 960, Color32(0, 0, 0, 255));
+    Rasterizer2D r(frame);
+    const RoundedBox box{30, 300, 510, 600, 18};
+    const BoxPaint paint{Color32(240, 232, 214, 255), Color32(222, 210, 186, 255), BoxPaint::Direction::Vertical};
+    for (auto _ : state) {
+        r.FillShadow({30, 306, 510, 606, 18}, 10, Color32(0, 0, 0, 90), &box);
+        r.FillRoundedRect(box, paint);
+        r.StrokeRoundedRect(box, 3, Color32(120, 100, 70, 255));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RoundedShadowedPanel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -90,6 +90,63 @@ inline Tap MakeTap(float t, int lo, int hi)
     return {i, std::min(i + 1, hi), w};
 }
 
+// A rounded box as centre, half sizes and radius, with its signed distance
+// (negative inside) and, per row, how far from the centre the distance stays
+// below a threshold.
+struct BoxShape {
+    float cx, cy, hx, hy, r;
+    explicit BoxShape(const RoundedBox& b)
+    {
+        cx = (b.x0 + b.x1) * 0.5f;
+        cy = (b.y0 + b.y1) * 0.5f;
+        hx = std::max(0.0f, (b.x1 - b.x0) * 0.5f);
+        hy = std::max(0.0f, (b.y1 - b.y0) * 0.5f);
+        r = std::clamp(b.radius, 0.0f, std::min(hx, hy));
+    }
+    float Distance(float px, float py) const
+    {
+        const float qx = std::fabs(px - cx) - (hx - r), qy = std::fabs(py - cy) - (hy - r);
+        const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    }
+    // The largest |x - cx| on row py whose distance is at most t; negative when none.
+    float HalfWidth(float py, float t) const
+    {
+        const float qy = std::fabs(py - cy) - (hy - r);
+        if (qy > 0) {
+            const float reach = r + t;
+            if (qy >= reach) return -1;
+            return hx - r + std::sqrt(reach * reach - qy * qy);
+        }
+        if (qy - r > t) return -1;
+        return hx + t;
+    }
+};
+
+// Share of a pixel inside an edge at distance d, spread over feather pixels;
+// soft edges (shadows) ease in and out.
+inline float EdgeCoverage(float d, float feather)
+{
+    const float c = std::clamp((feather * 0.5f - d) / feather, 0.0f, 1.0f);
+    return feather > 1.5f ? c * c * (3 - 2 * c) : c;
+}
+
+inline uint8_t Mix(uint8_t a, uint8_t b, uint32_t w)  // w of 256 towards b
+{
+    return static_cast<uint8_t>((a * (256 - w) + b * w) >> 8);
+}
+
+inline Color32 MixColour(Color32 a, Color32 b, uint32_t w)
+{
+    return Color32(Mix(a.r, b.r, w), Mix(a.g, b.g, w), Mix(a.b, b.b, w), Mix(a.a, b.a, w));
+}
+
+inline uint32_t Weight(float t) { return static_cast<uint32_t>(std::lround(std::clamp(t, 0.0f, 1.0f) * 256.0f)); }
+
+// Leftmost pixel whose centre lies at or right of x, and the pixel after the last one at or left of it.
+inline int FirstCentreFrom(float x) { return static_cast<int>(std::ceil(x - 0.5f)); }
+inline int EndCentreTo(float x) { return static_cast<int>(std::floor(x - 0.5f)) + 1; }
+
 } // namespace
 
 bool ScreenQuad::ToUv(Vector2 p, Vector2* uv) const
@@ -197,6 +254,133 @@ void Rasterizer2D::FillRect(float x0, float y0, float x1, float y1, Color32 colo
             d.a = static_cast<uint8_t>(a + Div255(d.a * inv));
         }
     }
+}
+
+void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, float feather, const BoxPaint& paint)
+{
+    if (clip_.empty() || box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    if (paint.from.a == 0 && paint.to.a == 0) return;
+    const BoxShape outer(box);
+    const bool ring = hole && hole->x1 > hole->x0 && hole->y1 > hole->y0;
+    const BoxShape inner(ring ? *hole : box);
+    const float f = std::max(feather, 1.0f), half = f * 0.5f;
+    const int yStart = std::max(clip_.y0, FirstCentreFrom(box.y0 - half));
+    const int yEnd = std::min(clip_.y1, EndCentreTo(box.y1 + half));
+    const bool horizontal = paint.direction == BoxPaint::Direction::Horizontal;
+    const bool vertical = paint.direction == BoxPaint::Direction::Vertical;
+    const float width = box.x1 - box.x0, height = box.y1 - box.y0;
+    thread_local std::vector<float> straightCoverage;
+    straightCoverage.assign(static_cast<size_t>(clip_.x1 - clip_.x0), -1.0f);
+
+    for (int y = yStart; y < yEnd; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        const float reach = outer.HalfWidth(py, half);
+        if (reach < 0) continue;
+        const Color32 rowColour = vertical ? MixColour(paint.from, paint.to, Weight((py - box.y0) / height)) : paint.from;
+        auto colourAt = [&](int x) {
+            if (!horizontal) return rowColour;
+            return MixColour(paint.from, paint.to, Weight((static_cast<float>(x) + 0.5f - box.x0) / width));
+        };
+        Color32* row = target_->Row(y);
+        // Between the corners the edges are straight: a pixel's coverage depends on its
+        // column only, so it is worked out on the first such row and reused.
+        const bool straight = std::fabs(py - outer.cy) <= outer.hy - outer.r - half &&
+                              (!ring || std::fabs(py - inner.cy) <= inner.hy - inner.r - half);
+        auto coverage = [&](int x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            float cov = EdgeCoverage(outer.Distance(px, py), f);
+            if (ring && cov > 0) cov *= 1 - EdgeCoverage(inner.Distance(px, py), f);
+            return cov;
+        };
+        auto shadePixel = [&](int x) {
+            float cov;
+            if (straight) {
+                float& slot = straightCoverage[static_cast<size_t>(x - clip_.x0)];
+                if (slot < 0) slot = coverage(x);
+                cov = slot;
+            } else {
+                cov = coverage(x);
+            }
+            if (cov <= 0) return;
+            const Color32 c = colourAt(x);
+            Blend(row[x], c.r, c.g, c.b, static_cast<uint32_t>(static_cast<float>(c.a) * cov + 0.5f));
+        };
+        // Likewise, along the top and bottom edges the coverage is the same for every
+        // column between the corners.
+        float flatHalf = outer.hx - outer.r - half;
+        if (ring) flatHalf = std::min(flatHalf, inner.hx - inner.r - half);
+        const int flat0 = FirstCentreFrom(outer.cx - flatHalf), flat1 = EndCentreTo(outer.cx + flatHalf);
+        float flatCoverage = -1;
+        auto perPixel = [&](int a, int b) {
+            if (flat0 < flat1 && a < flat1 && b > flat0) {
+                const int m0 = std::max(a, flat0), m1 = std::min(b, flat1);
+                if (flatCoverage < 0) flatCoverage = coverage(m0);
+                if (flatCoverage > 0)
+                    for (int x = m0; x < m1; ++x) {
+                        const Color32 c = colourAt(x);
+                        Blend(row[x], c.r, c.g, c.b, static_cast<uint32_t>(static_cast<float>(c.a) * flatCoverage + 0.5f));
+                    }
+                for (int x = a; x < m0; ++x) shadePixel(x);
+                for (int x = m1; x < b; ++x) shadePixel(x);
+                return;
+            }
+            for (int x = a; x < b; ++x) shadePixel(x);
+        };
+        auto solid = [&](int a, int b) {
+            if (a >= b) return;
+            if (!horizontal && rowColour.a == 255) {
+                std::fill(row + a, row + b, rowColour);
+                return;
+            }
+            for (int x = a; x < b; ++x) {
+                const Color32 c = colourAt(x);
+                Blend(row[x], c.r, c.g, c.b, c.a);
+            }
+        };
+        const int xStart = std::max(clip_.x0, FirstCentreFrom(outer.cx - reach));
+        const int xEnd = std::min(clip_.x1, EndCentreTo(outer.cx + reach));
+        if (xStart >= xEnd) continue;
+        // Columns of a shape's row within halfWidth of its centre, kept inside [lo, hi].
+        auto span = [](const BoxShape& shape, float halfWidth, int lo, int hi) {
+            if (halfWidth < 0) return std::pair<int, int>{hi, hi};
+            const int s0 = std::clamp(FirstCentreFrom(shape.cx - halfWidth), lo, hi);
+            return std::pair<int, int>{s0, std::clamp(EndCentreTo(shape.cx + halfWidth), s0, hi)};
+        };
+        const auto [a, b] = span(outer, outer.HalfWidth(py, -half), xStart, xEnd);
+        perPixel(xStart, a);
+        perPixel(b, xEnd);
+        const float holeReach = ring ? inner.HalfWidth(py, half) : -1;
+        if (holeReach < 0) {
+            solid(a, b);
+            continue;
+        }
+        // Inside the full run: the hole's soft edge is shaded pixel by pixel, its inside skipped.
+        const auto [h0, h1] = span(inner, holeReach, a, b);
+        solid(a, h0);
+        solid(h1, b);
+        const float holeCore = inner.HalfWidth(py, -half);
+        if (holeCore < 0) {
+            perPixel(h0, h1);
+            continue;
+        }
+        const auto [k0, k1] = span(inner, holeCore, h0, h1);
+        perPixel(h0, k0);
+        perPixel(k1, h1);
+    }
+}
+
+void Rasterizer2D::FillRoundedRect(const RoundedBox& box, const BoxPaint& paint) { ScanRounded(box, nullptr, 1, paint); }
+
+void Rasterizer2D::StrokeRoundedRect(const RoundedBox& box, float width, Color32 color)
+{
+    if (width <= 0) return;
+    RoundedBox hole{box.x0 + width, box.y0 + width, box.x1 - width, box.y1 - width, std::max(0.0f, box.radius - width)};
+    ScanRounded(box, &hole, 1, BoxPaint::Solid(color));
+}
+
+void Rasterizer2D::FillShadow(const RoundedBox& box, float blur, Color32 color, const RoundedBox* covered)
+{
+    ScanRounded(box, covered, blur, BoxPaint::Solid(color));
 }
 
 void Rasterizer2D::FillQuad(const ScreenQuad& q, Color32 color, const RadialFill* radial)

@@ -1,7 +1,8 @@
 #pragma once
 // The 2D rasteriser the UI draws with: solid and textured quads (any affine
-// placement), coverage blits for glyphs, straight-alpha blending and a clip
-// rectangle. Coordinates are frame pixels, x right and y down, row 0 at the
+// placement), coverage blits for glyphs, rounded boxes with anti-aliased edges
+// (flat or gradient fills, borders, soft shadows), straight-alpha blending and
+// a clip rectangle. Coordinates are frame pixels, x right and y down, row 0 at the
 // top; a pixel is covered when its centre is inside the shape.
 
 #include <cstdint>
@@ -39,6 +40,22 @@ struct RadialFill {
     bool Accepts(float u, float v) const;  // u right, v down, both 0..1
 };
 
+// An axis-aligned box in frame pixels with round corners (the radius is
+// kept within half the shorter side).
+struct RoundedBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float radius = 0;
+};
+
+// What a box is filled with: one colour, or a linear blend from `from` to
+// `to`, top to bottom or left to right.
+struct BoxPaint {
+    enum class Direction { None, Vertical, Horizontal };
+    Color32 from, to;
+    Direction direction = Direction::None;
+    static BoxPaint Solid(Color32 c) { return {c, c, Direction::None}; }
+};
+
 class Rasterizer2D {
 public:
     explicit Rasterizer2D(Image& target);
@@ -56,8 +73,19 @@ public:
     void BlitCoverage(const uint8_t* coverage, int width, int height, int x, int y, Color32 color);
     // Axis-aligned rectangle in pixel coordinates.
     void FillRect(float x0, float y0, float x1, float y1, Color32 color);
+    // A rounded box; its edge is blended over one pixel.
+    void FillRoundedRect(const RoundedBox& box, const BoxPaint& paint);
+    // The band of the given width just inside the box's edge.
+    void StrokeRoundedRect(const RoundedBox& box, float width, Color32 color);
+    // The box with its edge spread over blur pixels (centred on the edge): a
+    // drop shadow when drawn offset under a panel. An opaque panel about to be
+    // drawn over it may be given as covered: the shadow then skips its inside.
+    void FillShadow(const RoundedBox& box, float blur, Color32 color, const RoundedBox* covered = nullptr);
 
 private:
+    // Coverage of the box minus the hole (a ring when given), edges spread
+    // over feather pixels; whole runs of full coverage are filled at once.
+    void ScanRounded(const RoundedBox& box, const RoundedBox* hole, float feather, const BoxPaint& paint);
     template <typename Shade>
     void Scan(const ScreenQuad& quad, const RadialFill* radial, Shade&& shade);
     Image* target_;

@@ -1,5 +1,8 @@
 #include "engine/ui/UiImage.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -57,6 +60,21 @@ void UiImage::Draw(UiDrawContext& ctx)
             ras.FillQuad(q, Color32::From(c), radial);
     };
 
+    if (!sprite && box.styled()) {
+        Rect shown = r;
+        if (type == ImageType::Filled && fillMethod != FillMethod::Radial360) {
+            const float amount = Mathf::Clamp01(fillAmount);
+            if (amount <= 0) return;
+            if (fillMethod == FillMethod::Horizontal) {
+                shown.width *= amount;
+                if (fillOrigin == 1) shown.x = r.xMax() - shown.width;
+            } else {
+                shown.height *= amount;
+                if (fillOrigin == 1) shown.y = r.yMax() - shown.height;
+            }
+        }
+        if ((type != ImageType::Filled || fillMethod != FillMethod::Radial360) && DrawBox(ctx, m, r, shown, c)) return;
+    }
     if (type == ImageType::Sliced && sprite && sprite->hasBorder()) {
         DrawSliced(ctx, m, r, c);
         return;
@@ -127,6 +145,44 @@ void UiImage::DrawSliced(UiDrawContext& ctx, const Matrix4x4& m, Rect r, Color c
             if (local.width <= 0 || local.height <= 0 || texRect.width <= 0 || texRect.height <= 0) continue;
             ctx.raster->DrawTexture(QuadOf(m, local), *s.texture, texRect, c);
         }
+}
+
+bool UiImage::DrawBox(UiDrawContext& ctx, const Matrix4x4& m, const Rect& r, const Rect& shown, Color c)
+{
+    const ScreenQuad q = QuadOf(m, r);
+    if (q.axisU.y != 0 || q.axisV.x != 0 || r.width <= 0 || r.height <= 0) return false;
+    const float sx = std::fabs(q.axisU.x) / r.width, sy = std::fabs(q.axisV.y) / r.height;
+    const float scale = std::min(sx, sy);
+    const float x0 = std::min(q.origin.x, q.origin.x + q.axisU.x), x1 = std::max(q.origin.x, q.origin.x + q.axisU.x);
+    const float y0 = std::min(q.origin.y, q.origin.y + q.axisV.y), y1 = std::max(q.origin.y, q.origin.y + q.axisV.y);
+    const RoundedBox shape{x0, y0, x1, y1, box.cornerRadius * scale};
+    Rasterizer2D& ras = *ctx.raster;
+    const PixelRect kept = ras.clip();
+    if (!(shown == r)) {
+        const ScreenQuad sq = QuadOf(m, shown);
+        const float a = std::min(sq.origin.x, sq.origin.x + sq.axisU.x), b = std::max(sq.origin.x, sq.origin.x + sq.axisU.x);
+        const float t = std::min(sq.origin.y, sq.origin.y + sq.axisV.y), u = std::max(sq.origin.y, sq.origin.y + sq.axisV.y);
+        ras.SetClip(kept.Intersect({static_cast<int>(std::ceil(a - 0.5f)), static_cast<int>(std::ceil(t - 0.5f)),
+                                    static_cast<int>(std::ceil(b - 0.5f)), static_cast<int>(std::ceil(u - 0.5f))}));
+    }
+    // The border and shadow fade and darken with the fill.
+    auto faded = [&](Color k) {
+        Color out{k.r * stateTint.r, k.g * stateTint.g, k.b * stateTint.b, k.a * c.a};
+        return Color32::From(out);
+    };
+    Color end = c * box.gradientTint;
+    end.a = c.a * box.gradientTint.a;
+    if (box.shadowColor.a > 0) {
+        const float dx = box.shadowOffset.x * sx, dy = -box.shadowOffset.y * sy;
+        const bool opaque = c.a >= 1 && end.a >= 1 && shown == r;  // the fill hides what is under it
+        ras.FillShadow({x0 + dx, y0 + dy, x1 + dx, y1 + dy, shape.radius}, std::max(1.0f, box.shadowBlur * scale),
+                       faded(box.shadowColor), opaque ? &shape : nullptr);
+    }
+    ras.FillRoundedRect(shape, {Color32::From(c), Color32::From(end), box.gradient});
+    if (box.borderWidth > 0 && box.borderColor.a > 0)
+        ras.StrokeRoundedRect(shape, std::max(1.0f, box.borderWidth * scale), faded(box.borderColor));
+    ras.SetClip(kept);
+    return true;
 }
 
 bool UiImage::IsRaycastLocationValid(Vector2 lp) const
