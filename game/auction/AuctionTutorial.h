@@ -24,6 +24,8 @@ public:
     virtual ~AuctionTutorial() = default;
     virtual bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone) const = 0;
     virtual engine::Routine RunIfAvailable(AuctionTutorialStep step) = 0;
+    // The visit taught this milestone: it is recorded and its slot saved.
+    virtual void RecordGlobalTutorial(TutorialProgressGlobal /*milestone*/) {}
 
     // Set by the player's first bid on unit 1 of the power-up lesson.
     bool Level2KickoutIAlreadyBidded = false;

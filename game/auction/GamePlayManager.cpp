@@ -147,10 +147,13 @@ Routine GamePlayManager::GamePlay(std::vector<const CharacterSO*> characters, in
         co_return;
     }
 
+    // The lesson this visit teaches, recorded once the visit is over.
+    const TutorialProgressGlobal lesson =
+        CanIRunGlobalTutorial(TutorialProgressGlobal::BiddingIntroduction)    ? TutorialProgressGlobal::BiddingIntroduction
+        : CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction) ? TutorialProgressGlobal::PowerUpsIntroduction
+                                                                              : TutorialProgressGlobal::NONE;
     co_await screens->OpponentsIntroduction(characters);
-    const bool lessons = CanIRunGlobalTutorial(TutorialProgressGlobal::BiddingIntroduction) ||
-                         CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction);
-    if (!lessons) co_await screens->FreePowerUpOffer();
+    if (lesson == TutorialProgressGlobal::NONE) co_await screens->FreePowerUpOffer();
     co_await screens->GeneralUIRun();
 
     for (int i = 0; i < StorageUnitsCount; ++i) {
@@ -194,9 +197,9 @@ Routine GamePlayManager::GamePlay(std::vector<const CharacterSO*> characters, in
         co_await MoveCamera(CurrentGarage, travel);
         co_await screens->UpdateStorageIndexUI(unit->index + 1, StorageUnitsCount);
         co_await garages->OpenGarage(CurrentGarage);
-        AuctionTutorial* lesson = Tutorial();
-        if (lesson && CanIRunGlobalTutorial(TutorialProgressGlobal::BiddingIntroduction))
-            co_await lesson->RunIfAvailable(AuctionTutorialStep::WinningFirstBid);
+        AuctionTutorial* tutor = Tutorial();
+        if (tutor && CanIRunGlobalTutorial(TutorialProgressGlobal::BiddingIntroduction))
+            co_await tutor->RunIfAvailable(AuctionTutorialStep::WinningFirstBid);
         co_await screens->CollectItems(unit);
         co_await garages->CloseGarage(CurrentGarage);
     }
@@ -208,5 +211,7 @@ Routine GamePlayManager::GamePlay(std::vector<const CharacterSO*> characters, in
     co_await NextFrame();
     co_await screens->ShowFindingsPanel(AllBoughtItems);
     co_await screens->ShowRareOrSpecialFoundItems(AllBoughtItems);
+    if (AuctionTutorial* tutor = Tutorial(); tutor && lesson != TutorialProgressGlobal::NONE)
+        tutor->RecordGlobalTutorial(lesson);
     co_await NextFrame();
 }

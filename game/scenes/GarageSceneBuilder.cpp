@@ -25,6 +25,7 @@
 #include "game/bidding/GarageScreens.h"
 #include "game/garage/GarageDesign.h"
 #include "game/result/GarageResultUI.h"
+#include "game/scenes/HubAuctionTutorial.h"
 #include "game/scenes/SceneScaffold.h"
 #include "game/storage/GarageController.h"
 #include "game/storage/ItemModelDescription.h"
@@ -33,6 +34,7 @@
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageObjectParent.h"
 #include "game/storage/StorageParentMover.h"
+#include "game/storage/StorageTutorialLink.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -190,6 +192,10 @@ GamePlayManager* BuildGarageVisit(engine::Scene& scene, GameObject* content, con
     visit->StorageManagerGarage = storage;
     visit->Garages = garages;
     visit->CameraGroupParent = cameraGroup;
+    // The item choice and the boxing ask which unit of the visit they make.
+    StorageTutorialLink::CurrentStorageIndexForTutorialHook = [] {
+        return GamePlayManager::instance ? GamePlayManager::instance->CurrentStorageIndexForTutorial : -1;
+    };
     return visit;
 }
 
@@ -204,6 +210,9 @@ void BuildGarageAuctionScene(engine::Scene& scene)
     GamePlayManager* visit = BuildGarageVisit(scene, content, scaffold, design);
     if (!visit) return;
     WireGarageScreens(screens, *visit);
+    auto tutorial = std::make_shared<HubAuctionTutorial>();
+    if (screens.opponents) tutorial->OpponentsStartButton = screens.opponents->StartButton;
+    visit->tutorial = tutorial;
     InstallResultScreens(*visit, BuildGarageResultUI(scaffold.content));
 }
 

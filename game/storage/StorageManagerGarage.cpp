@@ -62,7 +62,8 @@ void StorageManagerGarage::CreateStorageOBjects(const CitiesSO& CurrentCity, Sep
     if (service && service->LevelObjectsGenerator)
         items = service->LevelObjectsGenerator->GenerateStorageObjects(CurrentCity.MinPrice, CurrentCity.MaxPrice,
                                                                        LevelStorageOBjects, ColectionProbability,
-                                                                       SpeciaProbability);
+                                                                       SpeciaProbability, &LastChoice);
+    engine::Log::Info(engine::Log::Str("Unit items aim at ", LastChoice.Target, " in ", LastChoice.Steps, " picks"));
     BoxedNoBoxedObjects decision = GenerateCurrentStorageObjectsAndBoxes(items);
     ItemList unboxable;
     BoxedObjects = CreateBoxedStorageOBjects(decision.BoxedObjects, &unboxable);

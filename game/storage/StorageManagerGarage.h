@@ -15,6 +15,7 @@
 #include "game/storage/StorageUnit.h"
 // ---- end generation flow (includes) ----
 #include "game/storage/SeparatedStorageObjects.h"
+#include "game/storage/StorageObjectGenerator.h"
 #include "game/storage/StorageObjectGroupSO.h"
 
 struct CitiesSO;
@@ -34,6 +35,7 @@ public:
 
     const StorageObjectGroupSO* AllBoxes = nullptr;  // the boxes pool (scene setting)
     ItemList StorageObjects;                         // the last unit's chosen items
+    StorageObjectChoiceLog LastChoice;               // what the last unit's choice aimed at
     OrderObjectsBy orderObjectsBy = OrderObjectsBy::XYVoxelCountStackable;
 
     // The whole planning of one unit: the things to place in order, and the planned boxes.

@@ -1,9 +1,6 @@
 #include "game/storage/StorageTutorialLink.h"
 
-#include <algorithm>
-
-#include "game/core/PernamentScene.h"
-#include "game/core/SaveLoadManager.h"
+#include "game/tutorial/TutorialManager.h"
 
 std::function<bool(TutorialProgressGlobal)> StorageTutorialLink::CanIRunGlobalTutorialHook;
 std::function<int()> StorageTutorialLink::CurrentStorageIndexForTutorialHook;
@@ -13,12 +10,7 @@ std::optional<BoxedObjects> StorageTutorialLink::Level2XrayBoxedObject;
 bool StorageTutorialLink::CanIRunGlobalTutorial(TutorialProgressGlobal milestone)
 {
     if (CanIRunGlobalTutorialHook) return CanIRunGlobalTutorialHook(milestone);
-    PernamentScene* hub = PernamentScene::instance;
-    if (!hub || !hub->saveLoadMgr) return false;
-    const auto& record = hub->saveLoadMgr->LastSavedData.TutorialProgressData;
-    if (!record) return false;
-    const auto& visited = record->VisitedGlobalTutorials;
-    return std::find(visited.begin(), visited.end(), milestone) == visited.end();
+    return TutorialManager::CanRunGlobal(milestone);
 }
 
 int StorageTutorialLink::CurrentStorageIndexForTutorial()

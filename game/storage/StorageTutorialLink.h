@@ -21,8 +21,7 @@ public:
     // The planned box that holds that item, for the X-ray step to find.
     static std::optional<BoxedObjects> Level2XrayBoxedObject;
 
-    // True while the milestone is not yet in the saved visited list (false
-    // when no saved record is loaded).
+    // The tutorial service's answer (TutorialManager::CanRunGlobal) unless a hook says otherwise.
     static bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone);
     // The unit of the current visit; -1 when no visit says.
     static int CurrentStorageIndexForTutorial();

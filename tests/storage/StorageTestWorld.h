@@ -16,6 +16,7 @@
 #include "game/core/TimeStampManager.h"
 #include "game/storage/ItemsDistributionManager.h"
 #include "game/storage/StorageTutorialLink.h"
+#include "game/tutorial/TutorialManager.h"
 
 // Owns the items so tests can hold plain pointers, as they do to design data.
 class TestItems {
@@ -90,6 +91,8 @@ public:
             items->AllSpecialObjects = specials;
             hub->saveLoadMgr = save;
             hub->itemDistributMgr = items;
+            hub->tutorialManager =
+                engine::GameObject::Create("TutorialManager", root.transform())->AddComponent<TutorialManager>();
         }));
     }
     ~StorageWorld() { StorageTutorialLink::Reset(); }

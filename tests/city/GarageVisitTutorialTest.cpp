@@ -1,0 +1,136 @@
+// A whole garage visit of the game as built: the menu with the persistent
+// hub, the city connector's trip to the garage scene and back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "game/auction/AuctionDesignData.h"
+#include "game/city/CityGarageConnector.h"
+#include "game/core/PernamentScene.h"
+#include "game/core/PlayerPrefs.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/storage/StorageDesignData.h"
+
+namespace {
+
+engine::GameObject* FindActive(engine::GameObject* go, const std::string& name)
+{
+    if (!go->activeInHierarchy()) return nullptr;
+    engine::GameObject* found = go->name == name ? go : nullptr;
+    for (const auto& child : go->children())
+        if (engine::GameObject* hit = FindActive(child.get(), name)) found = hit;
+    return found;
+}
+
+// Taps the named button when it shows and takes taps, as a player would.
+bool TapIfShown(const std::string& name)
+{
+    for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
+        for (const auto& root : scene->roots())
+            if (engine::GameObject* hit = FindActive(root.get(), name)) {
+                auto* button = hit->GetComponent<engine::Button>();
+                if (button && button->IsInteractable()) return engine::EventSystem::Get().TapObject(hit) != nullptr;
+            }
+    return false;
+}
+
+struct Visit {
+    std::vector<int> targets;
+    std::vector<TutorialProgressGlobal> visitedAfter;
+    size_t tutorialSaves = 0;
+    bool ended = false;
+};
+
+// One visit of City_01's facility from a store whose visited milestones are given.
+Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
+{
+    engine::Log::SetQuiet(true);
+    engine::Screen::SetSize(540, 960);
+    engine::Device::SetScreenSize(540, 960);
+    PlayerPrefs::UseInMemory();
+    engine::Engine engine;
+    RegisterSceneBuilders();
+    engine::SceneManager::Get().LoadSceneNow("_00_MainMenu");
+    engine.StepFrames(3, 0.05);
+    PernamentScene* hub = PernamentScene::instance;
+    Visit v;
+    if (!hub) return v;
+    DataToSave& saved = hub->saveLoadMgr->LastSavedData;
+    saved.TutorialProgressData->VisitedGlobalTutorials = visited;
+    saved.PlayerSavedData->MoneyCount = 100000;
+    const CitiesSO* city = GameItemData().Cities().front();
+
+    engine::LogCapture log;
+    const size_t savesBefore = std::count(PlayerPrefs::WriteLog().begin(), PlayerPrefs::WriteLog().end(), "TutorialProgress");
+    engine::RoutineHandle trip =
+        hub->CityGarageConnector->OpenGarage(city, GameAuctionData().SampleLevel, saved.CurrentCityData->LastlevelData);
+    for (int frame = 0; frame < 40000 && trip.IsRunning(); ++frame) {
+        engine.Step(0.05);
+        if (frame % 10 != 0) continue;
+        TapIfShown("Start");
+        TapIfShown("OkButton");
+        if (bid) TapIfShown("Bid");
+    }
+    v.ended = !trip.IsRunning();
+    for (const std::string& line : log.Lines())
+        if (auto at = line.find("Unit items aim at "); at != std::string::npos)
+            v.targets.push_back(std::stoi(line.substr(at + 18)));
+    v.visitedAfter = saved.TutorialProgressData->VisitedGlobalTutorials;
+    v.tutorialSaves =
+        std::count(PlayerPrefs::WriteLog().begin(), PlayerPrefs::WriteLog().end(), "TutorialProgress") - savesBefore;
+    engine::SceneManager::Get().Clear();
+    engine::Log::SetQuiet(false);
+    engine::Device::Reset();
+    return v;
+}
+
+using T = TutorialProgressGlobal;
+
+} // namespace
+
+// With the lessons behind him, every unit of a City_01 visit aims at a value
+// in the city's price range.
+TEST(GarageVisitTutorial, AfterTheLessonsEveryUnitAimsInsideTheCitysPriceRange)
+{
+    const CitiesSO* city = GameItemData().Cities().front();
+    ASSERT_EQ(city->CityIndex, MapCityIndex::City_01);
+    const Visit v = PlayVisit({T::BiddingIntroduction, T::PowerUpsIntroduction}, false);
+    ASSERT_TRUE(v.ended);
+    ASSERT_EQ(v.targets.size(), 3u);
+    for (int target : v.targets) {
+        EXPECT_GE(target, city->MinPrice);
+        EXPECT_LT(target, city->MaxPrice);
+    }
+    EXPECT_EQ(v.tutorialSaves, 0u);
+}
+
+// A new player's first visit is the bidding lesson: its units aim at the
+// lesson's value, and the lesson is recorded and saved when the visit ends,
+// so the next visit teaches the power-ups.
+TEST(GarageVisitTutorial, TheFirstVisitAimsAtTheLessonsValueAndRecordsTheLesson)
+{
+    const Visit v = PlayVisit({}, true);
+    ASSERT_TRUE(v.ended);
+    ASSERT_FALSE(v.targets.empty());
+    EXPECT_EQ(v.targets[0], 1010);
+    EXPECT_EQ(v.visitedAfter, std::vector<T>{T::BiddingIntroduction});
+    EXPECT_EQ(v.tutorialSaves, 1u);
+
+    const Visit second = PlayVisit({T::BiddingIntroduction}, true);
+    ASSERT_TRUE(second.ended);
+    ASSERT_EQ(second.targets.size(), 3u);
+    EXPECT_EQ(second.targets[0], 925);
+    EXPECT_EQ(second.targets[1], 1050);
+    EXPECT_EQ(second.visitedAfter, (std::vector<T>{T::BiddingIntroduction, T::PowerUpsIntroduction}));
+}
