@@ -258,8 +258,14 @@ Routine BiddingManager::AuctionBiddingRoutine(bool Skip)
         co_await Seconds(2.0f);
     }
 
-    // The lessons never let an opponent win: the player's bid replaces this countdown.
-    while (tutorial && !IsPlayer(CurrentPersonWithLastOffer) &&
+    // The lessons never let an opponent win while the player can still outbid
+    // him (his bid replaces this countdown); a player short of the money is
+    // not held for ever.
+    auto playerCanOutbid = [this] {
+        const PlayerSavedData* saved = SaveLoadManager::LivePlayerData();
+        return saved && saved->MoneyCount >= CalculateNewOffer(currentOffer);
+    };
+    while (tutorial && !IsPlayer(CurrentPersonWithLastOffer) && playerCanOutbid() &&
            (CanRun(TutorialProgressGlobal::BiddingIntroduction) || CanRun(TutorialProgressGlobal::PowerUpsIntroduction))) {
         co_await tutorial->RunIfAvailable(AuctionTutorialStep::BiddingDontLooseThisOne);
         co_await Seconds(10.0f);
