@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <unordered_map>
 
 namespace engine::nrbf {
 
@@ -43,15 +44,28 @@ Json DateTimeJson(uint64_t raw)
     return j;
 }
 
+// Where a node was first written, as a JSON pointer ("" is the root).
+std::string Pointer(const std::string& parent, const std::string& key)
+{
+    std::string p = parent + '/';
+    for (char c : key) {
+        if (c == '~') p += "~0";
+        else if (c == '/') p += "~1";
+        else p += c;
+    }
+    return p;
+}
+
 class Printer {
 public:
     explicit Printer(int maxDepth) : maxDepth_(maxDepth) {}
 
-    Json Value(const nrbf::Value& v, int depth)
+    Json Value(const nrbf::Value& v, int depth, const std::string& path)
     {
         struct Visitor {
             Printer& p;
             int depth;
+            const std::string& path;
             Json operator()(const Null&) const { return nullptr; }
             Json operator()(bool b) const { return b; }
             Json operator()(uint8_t x) const { return x; }
@@ -68,25 +82,43 @@ public:
             Json operator()(const DecimalText& d) const { return d.text; }
             Json operator()(const TimeSpanTicks& t) const { return t.ticks; }
             Json operator()(const DateTimeBits& d) const { return DateTimeJson(d.raw); }
-            Json operator()(const NodePtr& n) const { return n ? p.NodeJson(*n, depth) : Json(nullptr); }
+            Json operator()(const NodePtr& n) const { return n ? p.NodeJson(*n, depth, path) : Json(nullptr); }
         };
-        return std::visit(Visitor{*this, depth}, v);
+        return std::visit(Visitor{*this, depth, path}, v);
     }
 
-    Json NodeJson(const Node& node, int depth)
+    // A node reached again (a shared object or string) is written once, where it is first
+    // met; later places hold {"$ref": pointer to that place}, so sharing cannot multiply the
+    // output. A node is only registered once written whole: a cycle still runs into maxDepth.
+    Json NodeJson(const Node& node, int depth, const std::string& path)
     {
         if (depth > maxDepth_) throw JsonError{"graph nested deeper than " + std::to_string(maxDepth_)};
+        if (const ClassObject* c = node.AsClass(); c && c->IsEnum()) return Value(c->ValueAt(0), depth + 1, path);
+        if (auto it = written_.find(&node); it != written_.end()) {
+            Json ref = Json::object();
+            ref["$ref"] = it->second;
+            return ref;
+        }
+        Json j = Build(node, depth, path);
+        written_.emplace(&node, path);
+        return j;
+    }
+
+private:
+    Json Build(const Node& node, int depth, const std::string& path)
+    {
         switch (node.GetKind()) {
         case Node::Kind::String: return static_cast<const StringObject&>(node).Text();
         case Node::Kind::Array: {
             Json a = Json::array();
-            for (const auto& e : node.AsArray()->Elements()) a.push_back(Value(e, depth + 1));
+            const auto& elements = node.AsArray()->Elements();
+            for (size_t i = 0; i < elements.size(); ++i)
+                a.push_back(Value(elements[i], depth + 1, path + '/' + std::to_string(i)));
             return a;
         }
         case Node::Kind::Class: break;
         }
         const ClassObject& obj = *node.AsClass();
-        if (obj.IsEnum()) return Value(obj.ValueAt(0), depth + 1);
         if (ListView::IsList(obj)) {
             try {
                 ListView list(obj);
@@ -97,7 +129,8 @@ public:
                 j["version"] = list.Version();
                 Json items = Json::array();
                 for (int32_t i = 0; i < list.Size(); ++i)
-                    items.push_back(Value(list.Items().Elements()[static_cast<size_t>(i)], depth + 2));
+                    items.push_back(Value(list.Items().Elements()[static_cast<size_t>(i)], depth + 2,
+                                          path + "/items/" + std::to_string(i)));
                 j["items"] = std::move(items);
                 return j;
             } catch (const SchemaError& e) {
@@ -106,12 +139,13 @@ public:
         }
         Json j = Json::object();
         j["$type"] = ShortTypeName(obj.TypeName());
-        for (size_t i = 0; i < obj.MemberCount(); ++i) j[obj.Member(i).name] = Value(obj.ValueAt(i), depth + 1);
+        for (size_t i = 0; i < obj.MemberCount(); ++i)
+            j[obj.Member(i).name] = Value(obj.ValueAt(i), depth + 1, Pointer(path, obj.Member(i).name));
         return j;
     }
 
-private:
     int maxDepth_;
+    std::unordered_map<const Node*, std::string> written_;
 };
 
 } // namespace
@@ -152,7 +186,7 @@ std::string DateTimeText(uint64_t raw)
 Result<nlohmann::ordered_json> ToJson(const Node& root, int maxDepth)
 {
     try {
-        return Printer(maxDepth).NodeJson(root, 0);
+        return Printer(maxDepth).NodeJson(root, 0, "");
     } catch (const JsonError& e) {
         return Failure{e.message};
     } catch (const std::exception& e) {

@@ -2,7 +2,9 @@
 // JSON view of a decoded graph, for tools and tests: every class object is {"$type": short
 // class name, members in stream order}, an enumeration is its integer, a List<T> is
 // {"$type": "List<T>", "count", "capacity", "version", "items"}, a DateTime is
-// {"ticks", "kind", "raw", "text"}, arrays are JSON arrays and null is null.
+// {"ticks", "kind", "raw", "text"}, arrays are JSON arrays and null is null. An object or
+// string that the stream shares is written where it is first met; every later place holds
+// {"$ref": "<JSON pointer to that first place>"} ("" is the root, e.g. "/SlotItem").
 //
 //     auto json = engine::nrbf::ToJsonText(*root);   // 2-space indented UTF-8
 

@@ -339,14 +339,15 @@ private:
             auto fresh = std::make_shared<ClassLayout>();
             fresh->typeName = Lps();
             const int32_t count = Count("member count");
+            if (static_cast<size_t>(count) > options_.maxMembers)
+                Fail(fresh->typeName + ": member count " + std::to_string(count) + " is more than " +
+                     std::to_string(options_.maxMembers));
             if (static_cast<size_t>(count) > Left()) Fail("member count beyond the stream");
             fresh->members.resize(static_cast<size_t>(count));
+            std::unordered_set<std::string_view> names;
             for (auto& m : fresh->members) {
                 m.name = Lps();
-            }
-            for (int32_t i = 0; i < count; ++i) {
-                if (fresh->Find(fresh->members[static_cast<size_t>(i)].name) != i)
-                    Fail(fresh->typeName + ": member " + fresh->members[static_cast<size_t>(i)].name + " twice");
+                if (!names.insert(m.name).second) Fail(fresh->typeName + ": member " + m.name + " twice");
             }
             std::vector<BinaryType> kinds(static_cast<size_t>(count));
             for (auto& k : kinds) k = BinaryTypeCode();

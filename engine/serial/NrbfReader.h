@@ -8,8 +8,9 @@
 // Input is untrusted: every malformed stream gives a Failure with a one-line reason; nothing
 // is allocated beyond what the bytes left can hold (a null run may stand for many elements:
 // those count against maxElements), inline nesting and reference depth are limited, and
-// dangling references and reference cycles are errors. Bytes after MessageEnd are ignored,
-// as the formatter ignores them.
+// dangling references and reference cycles are errors. A class of more than maxMembers members
+// is refused before its names are read, and reading stays linear in the stream's length. Bytes
+// after MessageEnd are ignored, as the formatter ignores them.
 
 #include "engine/serial/NrbfObject.h"
 #include "engine/serial/NrbfResult.h"
@@ -23,6 +24,7 @@ namespace engine::nrbf {
 struct ReadOptions {
     int maxDepth = 64;                // nesting of objects below the root, inline or by reference
     size_t maxElements = size_t{1} << 20;  // members and array elements in the whole stream
+    size_t maxMembers = 256;               // members of one class; the game's records have a dozen at most
 };
 
 Result<NodePtr> Read(std::span<const uint8_t> bytes, const ReadOptions& options = {});

@@ -3,6 +3,8 @@
 
 #include "engine/serial/NrbfBuilder.h"
 #include "engine/serial/NrbfJson.h"
+#include "engine/serial/NrbfReader.h"
+#include "engine/serial/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,27 @@ TEST(NrbfJson, DateTimeTextAndKind)
         EXPECT_EQ(DateTimeText(raw), text) << raw;
         EXPECT_STREQ(DateTimeKindName(raw), kind) << raw;
     }
+}
+
+TEST(NrbfJson, SharedObjectsAreWrittenOnceAndReferredTo)
+{
+    // 16 levels, each holding the next level twice: 2^16 ways down to one leaf, 17 objects.
+    std::shared_ptr<ClassObject> node = ClassBuilder("Leaf").String("name", "x").Build();
+    for (int i = 0; i < 16; ++i) node = ClassBuilder("Pair").Class("a", node).Class("b", node).Build();
+    auto bytes = Write(*node);
+    ASSERT_TRUE(bytes) << bytes.Error();
+    auto read = Read(bytes.Value());
+    ASSERT_TRUE(read) << read.Error();
+    auto text = ToJsonText(*read.Value());
+    ASSERT_TRUE(text) << text.Error();
+    ASSERT_LT(text.Value().size(), 5000u);
+
+    const auto json = nlohmann::ordered_json::parse(text.Value());
+    EXPECT_EQ(json["b"], nlohmann::ordered_json({{"$ref", "/a"}}));
+    EXPECT_EQ(json["a"]["b"], nlohmann::ordered_json({{"$ref", "/a/a"}}));
+    nlohmann::ordered_json leaf = json;
+    for (int i = 0; i < 16; ++i) leaf = nlohmann::ordered_json(leaf["a"]);
+    EXPECT_EQ(leaf, nlohmann::ordered_json({{"$type", "Leaf"}, {"name", "x"}}));
 }
 
 TEST(NrbfJson, RefusesCyclesBuiltByHand)

@@ -87,6 +87,24 @@ struct Stream {
     Stream& End() { return U8(11); }
 };
 
+// A class record "W" of `count` Int32 members m0, m1, ..., each 7; the last name repeats the
+// first when `repeatName`.
+std::vector<uint8_t> WideClass(int count, bool repeatName = false)
+{
+    Stream s;
+    s.Header().U8(5).I32(1).Lps("W").I32(count);
+    for (int i = 0; i < count; ++i) {
+        std::string name(1, 'm');  // appended piecewise: GCC 12 raises a false -Wrestrict on "m" + string
+        name += std::to_string(repeatName && i == count - 1 ? 0 : i);
+        s.Lps(name);
+    }
+    for (int i = 0; i < count; ++i) s.U8(0);
+    for (int i = 0; i < count; ++i) s.U8(8);
+    s.I32(2);
+    for (int i = 0; i < count; ++i) s.I32(7);
+    return s.End().b;
+}
+
 void ExpectError(const std::vector<uint8_t>& bytes, const std::string& part)
 {
     auto read = Read(bytes);
@@ -146,6 +164,13 @@ TEST(NrbfRobustness, HostileStreams)
         s.Header().U8(5).I32(1).Lps("T").I32(INT32_MAX).End();
         ExpectError(s.b, "member count");
     }
+    // A well-formed class of 100000 members is refused outright (checking its names pairwise
+    // once held the start-up for half a minute); the widest class the reader takes still reads.
+    ExpectError(WideClass(100000), "member count");
+    ExpectError(WideClass(static_cast<int>(ReadOptions{}.maxMembers), true), "m0 twice");
+    auto widest = Read(WideClass(static_cast<int>(ReadOptions{}.maxMembers)));
+    ASSERT_TRUE(widest) << widest.Error();
+    EXPECT_EQ(widest.Value()->AsClass()->MemberCount(), ReadOptions{}.maxMembers);
     {  // string length prefix that never ends
         Stream s;
         s.Header().U8(6).I32(1).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0xFF).U8(0x01).End();
