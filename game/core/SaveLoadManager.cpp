@@ -1,11 +1,15 @@
 #include "game/core/SaveLoadManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/LevelUpManager.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadFirstRunValues.h"
+#include "game/core/SavedDataRanges.h"
 #include "game/core/TimeStampManager.h"
+
+#include <climits>
 
 using engine::Log;
 
@@ -36,19 +40,31 @@ void KeepUnreadable(SaveLoadThis slot, const std::string& text, const std::strin
                         ", the slot starts from its first-run values"));
 }
 
+// A record with a value the game never writes counts as unreadable too.
 template <typename T>
-void Load(SaveLoadThis slot, std::shared_ptr<T>& target)
+void Load(SaveLoadThis slot, std::shared_ptr<T>& target, const SavedDataRanges& ranges)
 {
     const std::string key(SlotKey(slot));
     if (!PlayerPrefs::HasKey(key)) return;
     std::string text = PlayerPrefs::GetString(key);
     std::string error;
     std::optional<T> record = SaveLoadController::LoadBinaryFromString<T>(text, &error);
-    if (!record) {
+    if (record) error = ranges.Check(*record);
+    if (!record || !error.empty()) {
         KeepUnreadable(slot, text, error);
         return;
     }
     target = std::make_shared<T>(std::move(*record));
+}
+
+SavedDataRanges GameRanges()
+{
+    SavedDataRanges ranges;
+    if (PernamentScene* hub = PernamentScene::instance; hub && hub->levelUpManager) {
+        engine::Ref<LevelUpManager> levels = hub->levelUpManager;
+        ranges.PointsToNextLevel = [levels](int level) { return levels ? levels->PointsToNextLevel(level) : INT_MAX; };
+    }
+    return ranges;
 }
 
 } // namespace
@@ -108,15 +124,16 @@ void SaveLoadManager::LoadSpecific(int whatToLoad)
 void SaveLoadManager::LoadSpecific(SaveLoadThis whatToLoad)
 {
     DataToSave& d = LastSavedData;
+    const SavedDataRanges ranges = GameRanges();
     switch (whatToLoad) {
-    case SaveLoadThis::TimeStampData: Load(whatToLoad, d.timeStampData); break;
-    case SaveLoadThis::CityData: Load(whatToLoad, d.CurrentCityData); break;
-    case SaveLoadThis::PlayerData: Load(whatToLoad, d.PlayerSavedData); break;
-    case SaveLoadThis::AllObjects: Load(whatToLoad, d.AllObjectSavedData); break;
-    case SaveLoadThis::TutorialProgress: Load(whatToLoad, d.TutorialProgressData); break;
-    case SaveLoadThis::globalSettings: Load(whatToLoad, d.globalSettings); break;
-    case SaveLoadThis::leagueData: Load(whatToLoad, d.leagueData); break;
-    case SaveLoadThis::pawnShopData: Load(whatToLoad, d.pawnShopData); break;
+    case SaveLoadThis::TimeStampData: Load(whatToLoad, d.timeStampData, ranges); break;
+    case SaveLoadThis::CityData: Load(whatToLoad, d.CurrentCityData, ranges); break;
+    case SaveLoadThis::PlayerData: Load(whatToLoad, d.PlayerSavedData, ranges); break;
+    case SaveLoadThis::AllObjects: Load(whatToLoad, d.AllObjectSavedData, ranges); break;
+    case SaveLoadThis::TutorialProgress: Load(whatToLoad, d.TutorialProgressData, ranges); break;
+    case SaveLoadThis::globalSettings: Load(whatToLoad, d.globalSettings, ranges); break;
+    case SaveLoadThis::leagueData: Load(whatToLoad, d.leagueData, ranges); break;
+    case SaveLoadThis::pawnShopData: Load(whatToLoad, d.pawnShopData, ranges); break;
     }
     // A stamp array of another length than the stamp list is padded or cut to it.
     if (whatToLoad == SaveLoadThis::TimeStampData && d.timeStampData &&

@@ -1,0 +1,165 @@
+// Saved records are checked against what the game itself writes: a slot holding anything
+// else is kept aside under "<slot>.corrupt" and starts from its first-run record, with a log
+// line naming slot, field and value; the values the game does write load as they are.
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/core/LevelUpManager.h"
+#include "game/core/PernamentScene.h"
+#include "game/core/PlayerPrefs.h"
+#include "game/core/SaveLoadController.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/scenes/PersistentHubBuilder.h"
+
+namespace {
+
+using Store = std::map<std::string, std::string>;
+
+// Starts the hub as the game builds it over a store holding `slots`; returns the store after
+// start-up and the log lines of the start-up.
+struct Started {
+    Store store;
+    std::vector<std::string> log;
+    DataToSave live;
+    int levelOneEnds = 0, levelThreeEnds = 0;  // the hub's level thresholds
+};
+
+Started StartHubOver(const Store& slots)
+{
+    PlayerPrefs::UseInMemory();
+    for (const auto& [key, text] : slots) PlayerPrefs::Store().SetString(key, text);
+    Started out;
+    engine::LogCapture log;
+    {
+        engine::Engine engine;
+        engine::SceneManager::Get().Register("Hub", [](engine::Scene& s) { BuildPersistentHub(s); });
+        engine::SceneManager::Get().LoadSceneNow("Hub");
+        engine.Step(1.0 / 60);
+        if (PernamentScene* hub = PernamentScene::instance; hub && hub->saveLoadMgr && hub->levelUpManager) {
+            out.live = hub->saveLoadMgr->LastSavedData;
+            out.levelOneEnds = hub->levelUpManager->PointsToNextLevel(1);
+            out.levelThreeEnds = hub->levelUpManager->PointsToNextLevel(3);
+        }
+        engine::SceneManager::Get().Clear();
+    }
+    for (const std::string& key : PlayerPrefs::Store().Keys()) out.store[key] = PlayerPrefs::GetString(key);
+    out.log = log.Lines();
+    return out;
+}
+
+bool LogHas(const Started& run, const std::string& text)
+{
+    for (const auto& line : run.log)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+template <typename T>
+std::string Edited(const T& record, const std::function<void(T&)>& edit)
+{
+    T copy = record;
+    edit(copy);
+    return SaveLoadController::SaveToStringBinary(copy);
+}
+
+TEST(SavedDataRanges, AValueTheGameNeverWritesSendsTheSlotAsideToItsFirstRunRecord)
+{
+    const Started fresh = StartHubOver({});
+    ASSERT_TRUE(fresh.live.PlayerSavedData);
+    const PlayerSavedData player = *fresh.live.PlayerSavedData;
+    const int levelOneEnds = fresh.levelOneEnds;
+    const std::string completesLevelOne = "LevelPoints " + std::to_string(levelOneEnds);
+    const CitySavedData city = *fresh.live.CurrentCityData;
+    const LeagueData league = *fresh.live.leagueData;
+    const PawnShopData shop = *fresh.live.pawnShopData;
+    const GlobalSettings settings = *fresh.live.globalSettings;
+    using P = PlayerSavedData;
+    const struct {
+        const char* slot;
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {"CityData", Edited<CitySavedData>(city, [](auto& c) { c.CityIndex = static_cast<MapCityIndex>(99); }), "CityIndex 99"},
+        {"CityData", Edited<CitySavedData>(city, [](auto& c) { c.CityIndex = static_cast<MapCityIndex>(-1); }), "CityIndex -1"},
+        {"CityData", Edited<CitySavedData>(city, [](auto& c) { c.LastlevelData.levelId = static_cast<StorageLevelSO_LevelId>(11); }),
+         "levelId 11"},
+        {"CityData", Edited<CitySavedData>(city, [](auto& c) { c.LastlevelData.progress = -1; }), "progress -1"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.MoneyCount = -1; }), "MoneyCount -1"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.DimondsCount = INT_MIN; }), "DimondsCount -2147483648"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.EnergyCount = -3; }), "EnergyCount -3"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.PowerupKickofCount = -1; }), "PowerupKickofCount -1"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.PowerupXrayCount = -1; }), "PowerupXrayCount -1"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.PowerupApprisalCount = -1; }), "PowerupApprisalCount -1"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.LevelPoints = INT_MAX; }), "LevelPoints 2147483647"},
+        {"PlayerData", Edited<P>(player, [levelOneEnds](P& p) { p.LevelPoints = levelOneEnds; }), completesLevelOne.c_str()},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.LevelPoints = -1; }), "LevelPoints -1"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.PlayerLevel = 0; }), "PlayerLevel 0"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.playerGender = static_cast<CharacterGender>(2); }), "playerGender 2"},
+        {"PlayerData", Edited<P>(player, [](P& p) { p.PlayerPictureID = -2; }), "PlayerPictureID -2"},
+        {"leagueData", Edited<LeagueData>(league, [](auto& l) { l.leagueType = static_cast<LeagueType>(5); }), "leagueType 5"},
+        {"leagueData", Edited<LeagueData>(league, [](auto& l) { l.leagueState = static_cast<LeagueState>(-1); }), "leagueState -1"},
+        {"globalSettings", Edited<GlobalSettings>(settings, [](auto& g) { g.GameLanguage = static_cast<SystemLanguage>(43); }),
+         "GameLanguage 43"},
+        {"TutorialProgress",
+         Edited<TutorialProgressData>({}, [](auto& t) { t.VisitedGlobalTutorials = {TutorialProgressGlobal::BiddingIntroduction, static_cast<TutorialProgressGlobal>(11)}; }),
+         "VisitedGlobalTutorials[1].value 11"},
+        {"pawnShopData", Edited<PawnShopData>(shop, [](auto& s) { s.SellSlots[2].itemState = static_cast<SellItemState>(3); }),
+         "SellSlots[2].itemState 3"},
+        {"pawnShopData", Edited<PawnShopData>(shop, [](auto& s) { s.PawnShopButtonState = static_cast<PawnShopButtonState>(7); }),
+         "PawnShopButtonState 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        const Started run = StartHubOver({{c.slot, c.text}});
+        const std::string aside = std::string(c.slot) + ".corrupt";
+        ASSERT_TRUE(run.store.count(aside));
+        EXPECT_EQ(run.store.at(aside), c.text);
+        EXPECT_EQ(run.store.at(c.slot), fresh.store.at(c.slot)) << "the slot holds its first-run record";
+        EXPECT_TRUE(LogHas(run, std::string("Saved slot ") + c.slot + " could not be read (")) << c.slot;
+        EXPECT_TRUE(LogHas(run, c.logged));
+    }
+}
+
+TEST(SavedDataRanges, EveryValueTheGameWritesLoadsAsItIs)
+{
+    const Started fresh = StartHubOver({});
+    PlayerSavedData player(-1, CharacterGender::Female, "", 3, 0, 999, 0, INT_MAX, 0, 0, 0);  // energy above its cap
+    player.LevelPoints = fresh.levelThreeEnds - 1;
+    CitySavedData city(MapCityIndex::City_10, LevelSaveableData(StorageLevelSO_LevelId::NONE, 0, true), true);
+    CitySavedData noLevel = city;
+    noLevel.LastlevelDataIsNull = true;
+    LeagueData league(LeagueType::Diamond, true, -987654);
+    league.leagueState = LeagueState::WaitingforNewLeague;
+    league.LeagueProgress = -2500;  // a visit at a loss lowers it
+    TutorialProgressData tutorial;
+    tutorial.VisitedGlobalTutorials = {TutorialProgressGlobal::NONE, TutorialProgressGlobal::BiddingIntroduction};
+    PawnShopData shop(PawnShopState::EnabledSellAndPawn, PawnShopButtonState::ENABLEDALERT,
+                      {SellItemType::EnabledByAd, SellItemType::Normal}, {}, {});
+    shop.SellSlots[1].itemState = SellItemState::Occupied;
+
+    for (const CitySavedData& c : {city, noLevel}) {
+        const Store slots = {
+            {"PlayerData", SaveLoadController::SaveToStringBinary(player)},
+            {"CityData", SaveLoadController::SaveToStringBinary(c)},
+            {"leagueData", SaveLoadController::SaveToStringBinary(league)},
+            {"TutorialProgress", SaveLoadController::SaveToStringBinary(tutorial)},
+            {"globalSettings", SaveLoadController::SaveToStringBinary(GlobalSettings(SystemLanguage::Unknown, true, false, false))},
+            {"pawnShopData", SaveLoadController::SaveToStringBinary(shop)},
+            {"TimeStampData", fresh.store.at("TimeStampData")},
+            {"AllObjects", fresh.store.at("AllObjects")},
+        };
+        const Started run = StartHubOver(slots);
+        EXPECT_EQ(run.store, slots);
+        EXPECT_FALSE(LogHas(run, "could not be read"));
+    }
+}
+
+} // namespace
