@@ -50,12 +50,13 @@ bool TapObjectByName(const std::string& name)
     return engine::EventSystem::Get().TapObject(target) != nullptr;
 }
 
-// Hooks the game gives the runner: tap-object and wait-object for scripts; the back key stays
-// Device::PressBack().
+// Hooks the game gives the runner: tap-object and wait-object for scripts, the lock on the
+// data folder; the back key stays Device::PressBack().
 void SetHooks(engine::AppOptions& options)
 {
     options.tapObject = TapObjectByName;
     options.findObject = [](const std::string& name) { return FindInScenes(name) != nullptr; };
+    options.lockDataFolder = true;  // one program per store
 }
 
 } // namespace

@@ -29,6 +29,9 @@ struct AppOptions {
     std::function<bool(const std::string& name)> findObject;
     // The back key (Escape, a script's "back"); Device::PressBack() when unset.
     std::function<void()> onBack;
+    // Hold the data folder (--data-dir, else the default) for the whole run, so that a
+    // second program on the same folder is refused before it touches the store.
+    bool lockDataFolder = false;
 
     // Null with *error set for an unknown option or a malformed value.
     static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string* error);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -14,7 +15,9 @@
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/PreferenceStore.h"
 #include "engine/serial/PlatformRandom.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
@@ -36,6 +39,18 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
         if (!script) {
             for (const auto& e : errors) Log::Error("script: " + e);
             return 2;
+        }
+    }
+
+    std::optional<DataFolderLock> folderLock;
+    if (options.lockDataFolder) {
+        const std::filesystem::path dir =
+            options.dataDir.empty() ? PreferenceStore::DefaultDataDir() : std::filesystem::path(options.dataDir);
+        std::string why;
+        folderLock = DataFolderLock::Acquire(dir, &why);
+        if (!folderLock) {
+            Log::Error(why);
+            return DataFolderInUse;
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <pwd.h>
+#include <signal.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -63,10 +65,35 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
+// <target>.tmp.<process id>: two programs that write one folder never share a temporary file.
+fs::path TempPath(const fs::path& target, pid_t pid)
+{
+    return fs::path(target).concat(std::string(TempSuffix) + "." + std::to_string(pid));
+}
+
+// A write that a crash interrupted leaves its temporary file; it never became the store.
+// Those of live programs are theirs, and stay.
+void RemoveStaleTemporaries(const fs::path& target)
+{
+    const std::string prefix = fs::path(target).concat(TempSuffix).filename().string();
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        bool stale = rest.empty();  // the single name of earlier builds
+        if (rest.size() > 1 && rest[0] == '.' && rest.find_first_not_of("0123456789", 1) == std::string::npos) {
+            const long pid = std::strtol(rest.c_str() + 1, nullptr, 10);
+            stale = pid == ::getpid() || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        }
+        if (stale) ::unlink(entry.path().c_str());
+    }
+}
+
 // Temporary file, fsync, rename over the target, fsync the folder.
 bool WriteFileAtomically(const fs::path& target, const std::string& text)
 {
-    const fs::path temp = fs::path(target).concat(TempSuffix);
+    const fs::path temp = TempPath(target, ::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Error("PreferenceStore: could not create " + Quote(temp) + ": " + LastError());
@@ -100,7 +127,121 @@ bool WriteFileAtomically(const fs::path& target, const std::string& text)
     return true;
 }
 
+// ---- reading a store's text ---------------------------------------------------------
+
+std::string KeyText(std::string_view key)
+{
+    return json(std::string(key)).dump(-1, ' ', true, json::error_handler_t::replace);
+}
+
+void SkipSpace(std::string_view t, size_t& i)
+{
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+}
+
+// End (one past the closing quote) of the JSON string starting at t[i], or npos.
+size_t StringEnd(std::string_view t, size_t i)
+{
+    for (size_t j = i + 1; j < t.size(); ++j) {
+        if (t[j] == '\\') ++j;
+        else if (t[j] == '"') return j + 1;
+    }
+    return std::string_view::npos;
+}
+
+// End of the JSON value starting at t[i] (string, object, array or a bare word), or npos.
+size_t ValueEnd(std::string_view t, size_t i)
+{
+    if (i >= t.size()) return std::string_view::npos;
+    if (t[i] == '"') return StringEnd(t, i);
+    if (t[i] == '{' || t[i] == '[') {
+        int depth = 0;
+        for (size_t j = i; j < t.size(); ++j) {
+            if (t[j] == '"') {
+                j = StringEnd(t, j);
+                if (j == std::string_view::npos) return j;
+                --j;
+            } else if (t[j] == '{' || t[j] == '[') {
+                ++depth;
+            } else if ((t[j] == '}' || t[j] == ']') && --depth == 0) {
+                return j + 1;
+            }
+        }
+        return std::string_view::npos;
+    }
+    size_t j = i;
+    while (j < t.size() && t[j] != ',' && t[j] != '}' && t[j] != ']' && t[j] != ' ' && t[j] != '\t' && t[j] != '\n' &&
+           t[j] != '\r')
+        ++j;
+    return j == t.size() ? std::string_view::npos : j;
+}
+
+std::optional<std::string> StringValue(std::string_view slice)
+{
+    const json v = json::parse(slice, nullptr, /*allow_exceptions=*/false);
+    if (v.is_discarded() || !v.is_string()) return std::nullopt;
+    return v.get<std::string>();
+}
+
 } // namespace
+
+PreferenceStore::Contents PreferenceStore::Parse(std::string_view t)
+{
+    Contents out;
+    const json doc = json::parse(t, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_object() && std::all_of(doc.begin(), doc.end(), [](const json& v) { return v.is_string(); })) {
+        for (const auto& [key, value] : doc.items()) out.values[key] = value.get<std::string>();
+        return out;
+    }
+    size_t i = 0;
+    SkipSpace(t, i);
+    if (i >= t.size() || t[i] != '{') {
+        out.problems.push_back(doc.is_discarded() ? "is not valid JSON" : "is not a JSON object");
+        return out;
+    }
+    // Member by member: an entry that cannot be read is noted and skipped; where the object's
+    // own structure is lost, reading stops and what came before is kept.
+    auto lose = [&out](const std::string& what) { out.problems.push_back(what); };
+    for (++i;;) {
+        SkipSpace(t, i);
+        if (i < t.size() && t[i] == '}') break;
+        const size_t keyEnd = i < t.size() && t[i] == '"' ? StringEnd(t, i) : std::string_view::npos;
+        size_t colon = keyEnd;
+        if (colon != std::string_view::npos) SkipSpace(t, colon);
+        if (colon == std::string_view::npos || colon >= t.size() || t[colon] != ':') {
+            lose("is not valid JSON (cut short or broken at byte " + std::to_string(i) + ")");
+            return out;
+        }
+        size_t valueStart = colon + 1;
+        SkipSpace(t, valueStart);
+        const size_t valueEnd = ValueEnd(t, valueStart);
+        const std::optional<std::string> key = StringValue(t.substr(i, keyEnd - i));
+        const std::string name = key ? KeyText(*key) : KeyText(t.substr(i + 1, keyEnd - i - 2));
+        if (valueEnd == std::string_view::npos) {
+            lose("is not valid JSON (cut short in key " + name + ")");
+            return out;
+        }
+        const std::optional<std::string> value = StringValue(t.substr(valueStart, valueEnd - valueStart));
+        if (!key) lose("has a key that is not valid text (" + name + ")");
+        else if (!value && t[valueStart] == '"') lose("has a value that is not valid text (key " + name + ")");
+        else if (!value) lose("has a value that is not a string (key " + name + ")");
+        else out.values[*key] = *value;
+        i = valueEnd;
+        SkipSpace(t, i);
+        if (i < t.size() && t[i] == ',') {
+            ++i;
+            continue;
+        }
+        if (i < t.size() && t[i] == '}') break;
+        lose("is not valid JSON (broken after key " + name + ")");
+        return out;
+    }
+    size_t end = i + 1;
+    SkipSpace(t, end);
+    if (end < t.size()) lose("is not valid JSON (text after the end of the store)");
+    else if (out.problems.empty()) lose("is not valid JSON");  // a flaw the entries do not show, e.g. a bad escape
+    return out;
+}
 
 PreferenceStore PreferenceStore::Open(const fs::path& dataDir)
 {
@@ -109,6 +250,7 @@ PreferenceStore PreferenceStore::Open(const fs::path& dataDir)
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec) Log::Error("PreferenceStore: could not create folder " + Quote(dataDir) + ": " + ec.message());
+    RemoveStaleTemporaries(store.file_);
     store.Load();
     return store;
 }
@@ -129,13 +271,35 @@ void PreferenceStore::Load()
         return;
     }
 
-    const json doc = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) return MoveAside("is not valid JSON");
-    if (!doc.is_object()) return MoveAside("is not a JSON object");
-    for (const auto& [key, value] : doc.items()) {
-        if (!value.is_string()) return MoveAside("has a value that is not a string (key " + json(key).dump() + ")");
+    Contents contents = Parse(text.str());
+    if (contents.problems.empty()) {
+        values_ = std::move(contents.values);
+        return;
     }
-    for (const auto& [key, value] : doc.items()) values_[key] = value.get<std::string>();
+    if (contents.values.empty()) return MoveAside(contents.problems.front());
+    KeepIntact(text.str(), contents);
+}
+
+// The damaged file is copied aside before the store is written again with its intact
+// entries, so at every moment one of the two holds everything.
+void PreferenceStore::KeepIntact(const std::string& text, const Contents& contents)
+{
+    fs::path aside = fs::path(file_).concat(".corrupt");
+    std::error_code ec;
+    for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = fs::path(file_).concat(".corrupt." + std::to_string(n));
+    if (!WriteFileAtomically(aside, text)) {
+        Log::Error("PreferenceStore: " + Quote(file_) + " " + contents.problems.front() + " and could not be copied aside; " +
+                   "its intact entries are used and the file is left untouched");
+        values_ = contents.values;
+        readOnly_ = true;
+        return;
+    }
+    values_ = contents.values;
+    std::string lost;
+    for (const std::string& problem : contents.problems) lost += (lost.empty() ? "" : "; ") + problem;
+    Log::Error("PreferenceStore: " + Quote(file_) + " is damaged (" + lost + "); kept its " +
+               std::to_string(values_.size()) + " intact entries and copied the file to " + Quote(aside));
+    Write();
 }
 
 void PreferenceStore::MoveAside(const std::string& reason)

@@ -3,15 +3,19 @@
 // <data-dir>/preferences.json as one JSON object of strings.
 //
 // Every change is written through at once and atomically (temporary file in the same
-// folder, fsync, rename over the store, fsync of the folder), so a crash or power loss
-// leaves either the old store or the new one. A store that cannot be parsed is moved
+// folder, named after the process, fsync, rename over the store, fsync of the folder), so a
+// crash or power loss leaves either the old store or the new one. A store that cannot be parsed is moved
 // aside to preferences.json.corrupt[.N] with an error line and the game starts empty;
-// it is never overwritten. Write failures are logged and reported as false; the change
-// stays in memory and the next successful write (or Save) stores it.
+// it is never overwritten. A damaged store whose entries are partly intact (one value
+// that is not a string, one invalid UTF-8 byte, a cut-off end) keeps every intact entry:
+// the whole file is copied aside first, then the store is written again with what was
+// intact. Write failures are logged and reported as false; the change stays in memory and
+// the next successful write (or Save) stores it.
 
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -50,9 +54,19 @@ public:
     static std::filesystem::path DataDir();
     static void SetDataDirOverride(const std::filesystem::path& dir); // empty clears it
 
+    // What the text of a store file holds: the entries whose key and value are both valid
+    // strings, and a description of each thing that could not be read (empty for a sound
+    // store). Never throws, whatever the text.
+    struct Contents {
+        std::map<std::string, std::string> values;
+        std::vector<std::string> problems;
+    };
+    static Contents Parse(std::string_view text);
+
 private:
     void Load();
     void MoveAside(const std::string& reason);
+    void KeepIntact(const std::string& text, const Contents& contents);
     bool Write();
 
     std::map<std::string, std::string> values_;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
+#include "HubStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -11,6 +14,7 @@
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/core/LevelUpManager.h"
 #include "game/core/TimeStampManager.h"
 
 using namespace engine;
@@ -201,4 +205,47 @@ TEST_F(SaveLoadManagerTest, OutOfRangeItemIdsInSavedDataAreIgnored)
     EXPECT_EQ(back->PawningItems[1].ItemID, 0);
     EXPECT_EQ(back->InventoryItems[1].ItemID, 205);
     EXPECT_TRUE(log.Contains("5000"));
+}
+
+TEST(SaveStoreOnDisk, OneDamagedSlotLeavesTheOtherSlotsAsSaved)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / fs::path("damaged-store").concat(std::to_string(::getpid()));
+    fs::remove_all(dir);
+    PlayerPrefs::Open(dir.string());
+    WithHub([](PernamentScene& hub) {
+        PlayerSavedData& player = *hub.saveLoadMgr->LastSavedData.PlayerSavedData;
+        player.MoneyCount = 1234;
+        player.PlayerLevel = 5;
+        player.LevelPoints = 77;
+        hub.saveLoadMgr->SaveSpecific(SaveLoadThis::PlayerData);
+    });
+
+    // One byte that is not UTF-8 inside the tutorial slot's text.
+    const fs::path file = dir / "preferences.json";
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        text = s.str();
+    }
+    const size_t at = text.find("\"TutorialProgress\": \"");
+    ASSERT_NE(at, std::string::npos);
+    text[at + 22] = '\xff';  // the first character of the slot's Base64 text
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+
+    LogCapture log;
+    PlayerPrefs::Open(dir.string());
+    WithHub([](PernamentScene& hub) {
+        const PlayerSavedData& player = *hub.saveLoadMgr->LastSavedData.PlayerSavedData;
+        EXPECT_EQ(player.MoneyCount, 1234);
+        EXPECT_EQ(player.PlayerLevel, 5);
+        EXPECT_EQ(player.LevelPoints, 77);
+        EXPECT_TRUE(hub.saveLoadMgr->LastSavedData.TutorialProgressData->VisitedGlobalTutorials.empty());
+    });
+    EXPECT_TRUE(log.Contains("value that is not valid text (key \"TutorialProgress\")"));
+    EXPECT_TRUE(fs::exists(dir / "preferences.json.corrupt"));
+    PlayerPrefs::UseInMemory();
+    fs::remove_all(dir);
 }

@@ -9,15 +9,12 @@
 #include <map>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "HubStart.h"
 #include "engine/core/Log.h"
-#include "engine/core/Scene.h"
 #include "game/core/LevelUpManager.h"
-#include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/scenes/PersistentHubBuilder.h"
 
 namespace {
 
@@ -38,18 +35,11 @@ Started StartHubOver(const Store& slots)
     for (const auto& [key, text] : slots) PlayerPrefs::Store().SetString(key, text);
     Started out;
     engine::LogCapture log;
-    {
-        engine::Engine engine;
-        engine::SceneManager::Get().Register("Hub", [](engine::Scene& s) { BuildPersistentHub(s); });
-        engine::SceneManager::Get().LoadSceneNow("Hub");
-        engine.Step(1.0 / 60);
-        if (PernamentScene* hub = PernamentScene::instance; hub && hub->saveLoadMgr && hub->levelUpManager) {
-            out.live = hub->saveLoadMgr->LastSavedData;
-            out.levelOneEnds = hub->levelUpManager->PointsToNextLevel(1);
-            out.levelThreeEnds = hub->levelUpManager->PointsToNextLevel(3);
-        }
-        engine::SceneManager::Get().Clear();
-    }
+    WithHub([&out](PernamentScene& hub) {
+        out.live = hub.saveLoadMgr->LastSavedData;
+        out.levelOneEnds = hub.levelUpManager->PointsToNextLevel(1);
+        out.levelThreeEnds = hub.levelUpManager->PointsToNextLevel(3);
+    });
     for (const std::string& key : PlayerPrefs::Store().Keys()) out.store[key] = PlayerPrefs::GetString(key);
     out.log = log.Lines();
     return out;

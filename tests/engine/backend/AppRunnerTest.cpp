@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/backend/AppRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -142,6 +144,29 @@ TEST_F(AppRunnerTest, ExitCodesTellMalformedScriptsFromFailedSteps)
 
     const char* argv[] = {"game", "--window", "wide"};
     EXPECT_EQ(AppRunner::Main(3, argv, BuildScene), 2);
+}
+
+TEST_F(AppRunnerTest, ARunThatHoldsItsDataFolderIsRefusedWhileAnotherHasIt)
+{
+    AppOptions o = Headless();
+    o.frames = 2;
+    o.dataDir = (dir / "store").string();
+    o.lockDataFolder = true;
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), 0);  // the folder is free again after a run
+    EXPECT_EQ(g_rec.frames, 2);
+
+    std::string why;
+    std::optional<DataFolderLock> other = DataFolderLock::Acquire(o.dataDir, &why);
+    ASSERT_TRUE(other) << why;
+    g_rec = {};
+    LogCapture log;
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), AppRunner::DataFolderInUse);
+    EXPECT_EQ(g_rec.frames, 0);  // the game was never set up
+    EXPECT_TRUE(log.Contains("another program is already using the data folder"));
+    EXPECT_TRUE(log.Contains(o.dataDir));
+
+    o.lockDataFolder = false;  // tools and tests that share a folder on purpose
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), 0);
 }
 
 TEST_F(AppRunnerTest, QuitRequestEndsTheRun)

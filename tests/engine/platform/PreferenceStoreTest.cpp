@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using engine::LogCapture;
@@ -143,17 +145,59 @@ TEST_F(PreferenceStoreTest, TemporaryFileLeftByACrashIsIgnored)
         PreferenceStore store = PreferenceStore::Open(dir_);
         ASSERT_TRUE(store.SetString("money", "100"));
     }
-    // A write interrupted before its rename leaves half a temporary file behind.
-    WriteFile(dir_ / "preferences.json.tmp", "{\"money\": \"99999");
+    // A write interrupted before its rename leaves half a temporary file behind: under the
+    // name of earlier builds, or under the name of a process that is gone. A live program's
+    // temporary file is its own and stays.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const fs::path leftovers[] = {dir_ / "preferences.json.tmp",
+                                  fs::path(File()).concat(".tmp." + std::to_string(gone)),
+                                  fs::path(File()).concat(".tmp." + std::to_string(::getpid()))};
+    const fs::path live = fs::path(File()).concat(".tmp." + std::to_string(::getppid()));
+    for (const fs::path& p : leftovers) WriteFile(p, "{\"money\": \"99999");
+    WriteFile(live, "{\"money\": \"5");
     LogCapture log;
     PreferenceStore store = PreferenceStore::Open(dir_);
     EXPECT_EQ(store.GetString("money"), "100");
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_FALSE(fs::exists(dir_ / "preferences.json.corrupt"));
+    for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::exists(live));
 
     ASSERT_TRUE(store.SetString("money", "120"));
     EXPECT_EQ(ParseStore(File()), (std::map<std::string, std::string>{{"money", "120"}}));
     EXPECT_FALSE(fs::exists(dir_ / "preferences.json.tmp"));
+}
+
+TEST_F(PreferenceStoreTest, TwoProcessesWritingOneFolderNeverShareATemporaryFile)
+{
+    fs::create_directories(dir_);
+    // Each child writes its own store over and over; its exit code counts the failed writes.
+    auto writer = [this](const std::string& who) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            PreferenceStore store = PreferenceStore::Open(dir_);
+            int failed = 0;
+            for (int i = 0; i < 150; ++i)
+                if (!store.SetString(who, std::string(2000, static_cast<char>('a' + i % 26)))) ++failed;
+            ::_exit(std::min(failed, 100));
+        }
+        return child;
+    };
+    const pid_t a = writer("a"), b = writer("b");
+    for (pid_t child : {a, b}) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "failed writes in one of the programs";
+    }
+    // Whole: one program's last store (which may hold what it read of the other at its start).
+    const auto last = ParseStore(File());
+    const std::string final(2000, static_cast<char>('a' + 149 % 26));
+    EXPECT_TRUE(std::any_of(last.begin(), last.end(), [&](const auto& e) { return e.second == final; }));
+    for (const auto& [who, value] : last) EXPECT_EQ(value, std::string(2000, value.empty() ? '?' : value[0])) << who;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 TEST_F(PreferenceStoreTest, UnparsableStoreIsMovedAsideAndLogged)
@@ -169,7 +213,7 @@ TEST_F(PreferenceStoreTest, UnparsableStoreIsMovedAsideAndLogged)
         {"[\"money\", \"10\"]", "is not a JSON object"},
         {"\"money\"", "is not a JSON object"},
         {"{\"money\": 10}", "not a string"},
-        {"{\"a\": \"b\", \"nested\": {}}", "not a string"},
+        {"{\"money\": \"\xff\"}", "not valid text"},
     };
     fs::create_directories(dir_);
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -191,6 +235,51 @@ TEST_F(PreferenceStoreTest, UnparsableStoreIsMovedAsideAndLogged)
         ASSERT_TRUE(store.SetString("fresh", "start"));
         EXPECT_EQ(ParseStore(File()).at("fresh"), "start");
         EXPECT_EQ(ReadFile(aside), cases[i].text);
+    }
+}
+
+TEST_F(PreferenceStoreTest, DamagedStoreKeepsEveryIntactEntry)
+{
+    using Values = std::map<std::string, std::string>;
+    struct Case {
+        std::string text;
+        Values kept;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"{\"PlayerData\": \"AAA\", \"CityData\": 10, \"leagueData\": \"BBB\"}",
+         {{"PlayerData", "AAA"}, {"leagueData", "BBB"}}, "not a string (key \"CityData\")"},
+        {"{\"PlayerData\": \"AA\xff" "A\", \"CityData\": \"CCC\"}", {{"CityData", "CCC"}},
+         "not valid text (key \"PlayerData\")"},
+        {"{\"Pl\xc3\": \"x\", \"CityData\": \"CCC\"}", {{"CityData", "CCC"}}, "key that is not valid text"},
+        {"{\"a\": \"b\", \"nested\": {\"x\": [1, \"}\"]}, \"c\": \"d\"}", {{"a", "b"}, {"c", "d"}},
+         "not a string (key \"nested\")"},
+        {"{\"a\": \"b\", \"c\": \"d", {{"a", "b"}}, "cut short in key \"c\""},
+        {"{\"a\": \"b\", \"c\"", {{"a", "b"}}, "cut short"},
+        {"{\"a\": \"b\" \"c\": \"d\"}", {{"a", "b"}}, "broken after key \"a\""},
+        {"{\"a\": \"b\"} trailing", {{"a", "b"}}, "text after the end"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        WriteFile(File(), c.text);
+        {
+            LogCapture log;
+            PreferenceStore store = PreferenceStore::Open(dir_);
+            Values seen;
+            for (const std::string& key : store.Keys()) seen[key] = store.GetString(key);
+            EXPECT_EQ(seen, c.kept);
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.Contains(c.problem)) << log.Lines()[0];
+            EXPECT_TRUE(log.Contains((dir_ / "preferences.json.corrupt").string()));
+        }
+        EXPECT_EQ(ReadFile(dir_ / "preferences.json.corrupt"), c.text) << "the whole damaged file is kept";
+        EXPECT_EQ(ParseStore(File()), c.kept) << "the store is sound again";
+        LogCapture log;
+        PreferenceStore again = PreferenceStore::Open(dir_);
+        EXPECT_TRUE(log.Lines().empty());
+        EXPECT_EQ(again.Keys().size(), c.kept.size());
     }
 }
 
