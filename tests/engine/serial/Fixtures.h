@@ -25,8 +25,23 @@ inline std::string ReadText(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Stems of every <stem>.b64 in the fixture folder, sorted.
+// The streams we keep: a first-run and a populated record of every saved slot,
+// and the player record with a null name. Listed here rather than read from the
+// folder, so the tests they name exist whatever the folder holds; a missing
+// file fails its tests.
 inline std::vector<std::string> FixtureNames()
+{
+    std::vector<std::string> names;
+    for (const char* slot : {"AllObjects", "CityData", "PlayerData", "TimeStampData", "TutorialProgress",
+                             "globalSettings", "leagueData", "pawnShopData"})
+        for (const char* variant : {"first", "populated"}) names.push_back(std::string(slot) + "." + variant);
+    names.push_back("PlayerData.nullname");
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Stems of every <stem>.b64 actually in the folder, sorted.
+inline std::vector<std::string> FixtureFilesInFolder()
 {
     std::vector<std::string> names;
     std::error_code ec;

@@ -65,15 +65,12 @@ INSTANTIATE_TEST_SUITE_P(Saved, NrbfFixture, ::testing::ValuesIn(FixtureNames())
                              return n;
                          });
 
-TEST(NrbfFixtures, AllEightSlotsArePresent)
+TEST(NrbfFixtures, TheFolderHoldsExactlyTheListedStreams)
 {
-    // Guards the parameterised tests above against an empty or moved fixture folder.
-    const auto names = FixtureNames();
-    for (const char* slot : {"TimeStampData", "CityData", "PlayerData", "AllObjects", "TutorialProgress",
-                             "globalSettings", "leagueData", "pawnShopData"}) {
-        EXPECT_NE(std::find(names.begin(), names.end(), std::string(slot) + ".populated"), names.end()) << slot;
-        EXPECT_NE(std::find(names.begin(), names.end(), std::string(slot) + ".first"), names.end()) << slot;
-    }
+    // A stream added to the folder but not to the list would be tested by nobody.
+    EXPECT_EQ(serial_test::FixtureFilesInFolder(), FixtureNames()) << "in " << serial_test::NrbfDir();
+    for (const auto& name : FixtureNames())
+        EXPECT_TRUE(std::filesystem::exists(serial_test::NrbfDir() / (name + ".json"))) << name;
 }
 
 TEST(NrbfFixtures, TypedGettersMapTheRecords)
