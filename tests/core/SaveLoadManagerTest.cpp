@@ -24,6 +24,7 @@ namespace {
 std::string Fixture(const std::string& name)
 {
     std::ifstream in(std::string(STORAGE_FIXTURES_DIR) + "/nrbf/" + name + ".b64");
+    if (!in) ADD_FAILURE() << "missing fixture " << name << ".b64";
     std::stringstream s;
     s << in.rdbuf();
     std::string text = s.str();
@@ -32,16 +33,19 @@ std::string Fixture(const std::string& name)
 }
 
 // Reading a fixture and writing the record again must give the formatter's bytes.
+// Empty when the fixture is missing or unreadable (already a failure): callers
+// that look inside ASSERT on it first.
 template <typename T>
-T RoundTrip(const std::string& fixture)
+std::optional<T> RoundTrip(const std::string& fixture)
 {
     std::string text = Fixture(fixture);
     std::string error;
     std::optional<T> record = SaveLoadController::LoadBinaryFromString<T>(text, &error);
     EXPECT_TRUE(record) << fixture << ": " << error;
-    if (!record) return T{};
-    EXPECT_EQ(SaveLoadController::SaveToStringBinary(*record), text) << fixture;
-    return *record;
+    if (record) {
+        EXPECT_EQ(SaveLoadController::SaveToStringBinary(*record), text) << fixture;
+    }
+    return record;
 }
 
 class SaveLoadManagerTest : public ::testing::Test {
@@ -73,46 +77,53 @@ TEST(SavedRecordStreams, EveryFixtureReadsAndWritesBackToTheSameBytes)
         RoundTrip<LeagueData>("leagueData." + v);
         RoundTrip<PawnShopData>("pawnShopData." + v);
     }
-    PlayerSavedData nullName = RoundTrip<PlayerSavedData>("PlayerData.nullname");
-    EXPECT_TRUE(nullName.PlayerNameIsNull);
+    std::optional<PlayerSavedData> nullName = RoundTrip<PlayerSavedData>("PlayerData.nullname");
+    ASSERT_TRUE(nullName);
+    EXPECT_TRUE(nullName->PlayerNameIsNull);
 }
 
 TEST(SavedRecordStreams, PopulatedFixturesCarryTheirValues)
 {
-    PlayerSavedData p = RoundTrip<PlayerSavedData>("PlayerData.populated");
-    EXPECT_EQ(p.PlayerPictureID, 7);
-    EXPECT_EQ(p.playerGender, CharacterGender::Female);
-    EXPECT_EQ(p.EnergyCount, 2147483647);
-    EXPECT_EQ(p.DimondsCount, -2147483648);
-    EXPECT_EQ(p.PowerupApprisalCount, 65536);
-    EXPECT_NE(p.PlayerName.find("\"quoted\""), std::string::npos);
+    std::optional<PlayerSavedData> p = RoundTrip<PlayerSavedData>("PlayerData.populated");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->PlayerPictureID, 7);
+    EXPECT_EQ(p->playerGender, CharacterGender::Female);
+    EXPECT_EQ(p->EnergyCount, 2147483647);
+    EXPECT_EQ(p->DimondsCount, -2147483648);
+    EXPECT_EQ(p->PowerupApprisalCount, 65536);
+    EXPECT_NE(p->PlayerName.find("\"quoted\""), std::string::npos);
 
-    CitySavedData c = RoundTrip<CitySavedData>("CityData.populated");
-    EXPECT_EQ(c.CityIndex, MapCityIndex::City_07);
-    EXPECT_EQ(c.LastlevelData.levelId, StorageLevelSO_LevelId::Level_04);
-    EXPECT_EQ(c.LastlevelData.progress, -12345);
-    EXPECT_TRUE(c.CityLocked);
+    std::optional<CitySavedData> c = RoundTrip<CitySavedData>("CityData.populated");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->CityIndex, MapCityIndex::City_07);
+    EXPECT_EQ(c->LastlevelData.levelId, StorageLevelSO_LevelId::Level_04);
+    EXPECT_EQ(c->LastlevelData.progress, -12345);
+    EXPECT_TRUE(c->CityLocked);
 
-    TimeStampData t = RoundTrip<TimeStampData>("TimeStampData.populated");
-    ASSERT_EQ(t.TimeStampsArray.size(), 18u);
-    EXPECT_EQ(t.TimeStampsArray[0].Ticks(), 638460954001234567);
-    EXPECT_EQ(t.TimeStampsArray[16].Kind(), DateTimeKind::Utc);
-    EXPECT_EQ(t.TimeStampsArray[6], DateTime::MinValue());
+    std::optional<TimeStampData> t = RoundTrip<TimeStampData>("TimeStampData.populated");
+    ASSERT_TRUE(t);
+    ASSERT_EQ(t->TimeStampsArray.size(), 18u);
+    EXPECT_EQ(t->TimeStampsArray[0].Ticks(), 638460954001234567);
+    EXPECT_EQ(t->TimeStampsArray[16].Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(t->TimeStampsArray[6], DateTime::MinValue());
 
-    CollectedObjectSavedData a = RoundTrip<CollectedObjectSavedData>("AllObjects.populated");
-    EXPECT_TRUE(a.IsObjectSaved(1999));
-    EXPECT_FALSE(a.IsObjectSaved(2));
+    std::optional<CollectedObjectSavedData> a = RoundTrip<CollectedObjectSavedData>("AllObjects.populated");
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->IsObjectSaved(1999));
+    EXPECT_FALSE(a->IsObjectSaved(2));
 
-    TutorialProgressData tut = RoundTrip<TutorialProgressData>("TutorialProgress.populated");
-    EXPECT_EQ(tut.VisitedGlobalTutorials.size(), 5u);
-    EXPECT_EQ(tut.VisitedGlobalTutorials[3], TutorialProgressGlobal::LeagueIntroduction);
+    std::optional<TutorialProgressData> tut = RoundTrip<TutorialProgressData>("TutorialProgress.populated");
+    ASSERT_TRUE(tut);
+    EXPECT_EQ(tut->VisitedGlobalTutorials.size(), 5u);
+    EXPECT_EQ(tut->VisitedGlobalTutorials[3], TutorialProgressGlobal::LeagueIntroduction);
 
-    PawnShopData shop = RoundTrip<PawnShopData>("pawnShopData.populated");
-    ASSERT_EQ(shop.SellSlots.size(), 6u);
-    ASSERT_TRUE(shop.SellSlots[4].SlotItem);
-    EXPECT_EQ(shop.SellSlots[4].SlotItem->ItemID, 7);
-    EXPECT_FALSE(shop.SellSlots[2].SlotItem);
-    EXPECT_EQ(shop.PawnShopButtonState, PawnShopButtonState::ENABLEDALERT);
+    std::optional<PawnShopData> shop = RoundTrip<PawnShopData>("pawnShopData.populated");
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->SellSlots.size(), 6u);
+    ASSERT_TRUE(shop->SellSlots[4].SlotItem);
+    EXPECT_EQ(shop->SellSlots[4].SlotItem->ItemID, 7);
+    EXPECT_FALSE(shop->SellSlots[2].SlotItem);
+    EXPECT_EQ(shop->PawnShopButtonState, PawnShopButtonState::ENABLEDALERT);
 }
 
 TEST_F(SaveLoadManagerTest, EmptyStoreGetsEveryFirstRunRecordWrittenInOrder)
@@ -194,10 +205,11 @@ TEST_F(SaveLoadManagerTest, SlotNumbersOutsideTheTableDoNothingAndClearingOneSlo
 
 TEST_F(SaveLoadManagerTest, OutOfRangeItemIdsInSavedDataAreIgnored)
 {
-    PawnShopData shop = RoundTrip<PawnShopData>("pawnShopData.populated");
-    shop.InventoryItems[0].ItemID = 5000;
-    shop.PawningItems[1].ItemID = -3;
-    std::string text = SaveLoadController::SaveToStringBinary(shop);
+    std::optional<PawnShopData> shop = RoundTrip<PawnShopData>("pawnShopData.populated");
+    ASSERT_TRUE(shop);
+    shop->InventoryItems[0].ItemID = 5000;
+    shop->PawningItems[1].ItemID = -3;
+    std::string text = SaveLoadController::SaveToStringBinary(*shop);
     LogCapture log;
     std::optional<PawnShopData> back = SaveLoadController::LoadBinaryFromString<PawnShopData>(text, nullptr);
     ASSERT_TRUE(back);
