@@ -6,7 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -15,26 +14,19 @@
 #include "engine/render/Screen.h"
 #include "game/core/PernamentScene.h"
 #include "game/scenes/GameSetup.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
-std::filesystem::path FreshDataDir(int run)
+// Each start gets an empty store of its own, removed afterwards.
+void StartOnce(benchmark::State& state)
 {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "storage-bench-startup";
-    dir /= std::to_string(run);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-void StartOnce(benchmark::State& state, int run)
-{
-    const std::filesystem::path dir = FreshDataDir(run);
-    state.ResumeTiming();
     {
+        const test_support::TempDir dir("storage-bench-startup");
+        state.ResumeTiming();
         engine::Engine engine;
         GameSetupOptions options;
-        options.dataDir = dir.string();
+        options.dataDir = dir.path().string();
         SetupGame(engine, options);
         // Frame 1 runs every Start (the hub's second phase); frame 2 is the first that takes input.
         engine.Step(1.0 / 60.0);
@@ -43,8 +35,7 @@ void StartOnce(benchmark::State& state, int run)
         state.PauseTiming();
         if (!PernamentScene::instance) state.SkipWithError("the persistent hub did not start");
         engine::SceneManager::Get().Clear();
-    }
-    std::filesystem::remove_all(dir);
+    }  // the engine goes, then the store's folder
     state.ResumeTiming();
 }
 
@@ -52,10 +43,9 @@ void BM_ColdStart(benchmark::State& state)
 {
     engine::Log::SetQuiet(true);
     engine::Screen::SetSize(540, 960);
-    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        StartOnce(state, run++);
+        StartOnce(state);
     }
 }
 BENCHMARK(BM_ColdStart)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -64,10 +54,9 @@ void BM_WarmStart(benchmark::State& state)
 {
     engine::Log::SetQuiet(true);
     engine::Screen::SetSize(540, 960);
-    int run = 100;
     for (auto _ : state) {
         state.PauseTiming();
-        StartOnce(state, run++);
+        StartOnce(state);
     }
 }
 BENCHMARK(BM_WarmStart)->Unit(benchmark::kMillisecond);

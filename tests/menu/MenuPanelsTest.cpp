@@ -26,6 +26,7 @@
 #include "game/menu/UI_Panel_ChoosePlayerImageAndName.h"
 #include "game/menu/UI_Panel_GameOptions.h"
 #include "game/menu/UI_Panel_QuitGame.h"
+#include "tests/support/TempDir.h"
 #include "game/counters/DiamondsController.h"
 #include "game/counters/EnergyController.h"
 #include "game/counters/MoneyController.h"
@@ -274,8 +275,8 @@ TEST_F(MainMenuTest, ScreenshotsOfTheMenuAndItsPanels)
 // A change that was saved survives the process being killed.
 TEST(SavedChanges, SurviveSigkill)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("h16_kill_" + std::to_string(getpid()));
-    std::filesystem::remove_all(dir);
+    const test_support::TempDir root("kill");
+    const std::filesystem::path dir = root.path();
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -298,7 +299,6 @@ TEST(SavedChanges, SurviveSigkill)
     save->AwakeInitialize();
     EXPECT_EQ(save->LastSavedData.PlayerSavedData->MoneyCount, 4321);
     PlayerPrefs::UseInMemory();
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -190,7 +190,7 @@ TEST_F(TransitionManagerTest, ScreenshotMidFadeShowsTheOverlay)
     ASSERT_TRUE(engine.StepUntil([&] { return State().find("fading") != std::string::npos; }, 200, kDt));
     engine.StepFrames(6, kDt);  // about half way in
     const Color32 mid = Screen::frame().Get(45, 80);
-    const std::string dir = (std::filesystem::temp_directory_path() / "h10_transition").string();
+    const std::string dir = (std::filesystem::current_path() / "transition_screenshots").string();
     HeadlessBackend shots(dir);
     EXPECT_TRUE(shots.WriteScreenshot(Screen::frame(), "mid_fade"));
     // The city's clear colour darkened by the black cover, neither untouched nor fully black.

@@ -17,6 +17,7 @@
 #include "game/core/TextFormat.h"
 #include "game/core/localisation/ILocalizedStaticText.h"
 #include "game/core/localisation/LocalizationManager.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 using Lang = engine::SystemLanguage;
@@ -63,9 +64,6 @@ protected:
     {
         PlayerPrefs::UseInMemory();
         Device::Reset();
-        dir = std::filesystem::temp_directory_path() /
-              ("loc_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir / "Texts");
         Resources::SetDataDir(dir);
         Write("English", "1 Hello\n2 Two\n3 Only in English\n");
@@ -85,7 +83,6 @@ protected:
     {
         Resources::SetDataDir({});
         Device::Reset();
-        std::filesystem::remove_all(dir);
     }
     void Write(const std::string& file, const std::string& text)
     {
@@ -98,7 +95,8 @@ protected:
     }
 
     Engine engine;
-    std::filesystem::path dir;
+    test_support::TempDir root{"loc_test"};
+    std::filesystem::path dir = root.path();
     PernamentScene* hub = nullptr;
     SaveLoadManager* save = nullptr;
     LocalizationManager* service = nullptr;

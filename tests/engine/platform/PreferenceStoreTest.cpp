@@ -1,6 +1,7 @@
 #include "engine/platform/PreferenceStore.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -64,21 +65,16 @@ class PreferenceStoreTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() /
-               ("prefs-" + std::to_string(::getpid()) + "-" +
-                testing::UnitTest::GetInstance()->current_test_info()->name()) /
-               "nested";
-        fs::remove_all(dir_.parent_path());
         engine::Log::SetQuiet(true);
     }
     void TearDown() override
     {
         engine::Log::SetQuiet(false);
-        fs::remove_all(dir_.parent_path());
     }
     fs::path File() const { return dir_ / "preferences.json"; }
 
-    fs::path dir_;
+    test_support::TempDir root_{"prefs"};
+    fs::path dir_ = root_ / "nested";  // not there yet: opening the store makes it
 };
 
 const std::pair<std::string, std::string> Awkward[] = {
