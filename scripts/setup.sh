@@ -7,6 +7,7 @@ STORAGE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libfreetype-dev libstb-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  python3
 )
 
 missing=()
@@ -21,8 +22,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq || true
     apt-get install -y -qq "${missing[@]}"
   else
-    echo "setup: missing packages. Run:"
-    echo "  sudo apt-get install -y ${missing[*]}"
+    echo "setup: missing packages. As root, run:"
+    echo "  apt-get update && apt-get install -y ${missing[*]}"
+    echo "(one way, where sudo is installed: sudo sh -c 'apt-get update && apt-get install -y ${missing[*]}')"
     exit 1
   fi
 fi
