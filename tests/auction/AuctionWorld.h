@@ -1,6 +1,6 @@
 #pragma once
-// A garage scene for the auction tests: the counter hub (money, saves,
-// sounds that show in the audio log), the four seats, the bidding screen,
+// A garage scene for the auction tests: the counter hub (money, saves, the
+// game's sounds, whose plays show in the audio log), the four seats, the bidding screen,
 // the bidders, the auction and the visit, with a garage row that only
 // records what is done to it and units of given values.
 
@@ -120,17 +120,7 @@ inline const std::vector<const CharacterSO*>& ThreeOpponents()
 }
 
 struct World {
-    CounterHub hub{[](CounterHub& h) {
-        auto sounds = std::make_shared<SoundFxSO>();
-        for (SoundFxTypes type : {SoundFxTypes::NotEnough, SoundFxTypes::Actioneer_Sold, SoundFxTypes::MenMe_bidding,
-                                  SoundFxTypes::OpponentMen_Bidding, SoundFxTypes::OpponentWoman_Bidding}) {
-            SoundFx fx;
-            fx.thisSound = type;
-            fx.myAudios = {engine::AudioClip::Silent(std::string(SoundFxTypesNames[static_cast<size_t>(type)]), 0.1f, 22050)};
-            sounds->Sounds.push_back(fx);
-        }
-        h.hub->SoundManager->Soundsdatabase.push_back(sounds);
-    }};
+    CounterHub hub;
     StorageManagerGarage* storage = nullptr;
     PlayerManager* players = nullptr;
     BiddingManager* auction = nullptr;

@@ -98,7 +98,7 @@ TEST(BiddingManager, ThePlayersSaleAfterTheCountdownTakesHisMoneyOnce)
     EXPECT_EQ(w.Money(), 2000 - offer);
     ASSERT_EQ(w.Me().BoughtStorageUnits.size(), 1u);
     EXPECT_EQ(w.Me().BoughtStorageUnits[0]->BoughtPrice, offer);
-    EXPECT_EQ(CounterHub::Plays("Actioneer_Sold"), 1u);
+    EXPECT_EQ(CounterHub::Plays(SoundFxTypes::Actioneer_Sold), 1u);
     w.Run(5);
     EXPECT_EQ(w.Money(), 2000 - offer);
 }
@@ -135,7 +135,7 @@ TEST(BiddingManager, ABidAboveThePlayersMoneyIsRefusedAndTheCountdownGoesOn)
     const int offer = w.auction->currentOffer;
     const engine::RoutineHandle countdown = w.auction->AuctionRoutine;
     ASSERT_TRUE(w.bid->Press());
-    EXPECT_EQ(CounterHub::Plays("NotEnough"), 1u);
+    EXPECT_EQ(CounterHub::Plays(SoundFxTypes::NotEnough), 1u);
     EXPECT_EQ(w.auction->CurrentPersonWithLastOffer, last);
     EXPECT_EQ(w.auction->currentOffer, offer);
     EXPECT_TRUE(w.auction->AuctionRoutine == countdown);
@@ -175,7 +175,7 @@ TEST(BiddingManager, ThePlayerWhoCanNoLongerPayAtTheSaleDoesNotBuy)
     ASSERT_TRUE(w.RunUntil([&] { return run.IsDone(); }, 15));
     EXPECT_EQ(w.Money(), 100);
     EXPECT_TRUE(w.Me().BoughtStorageUnits.empty());
-    EXPECT_EQ(CounterHub::Plays("NotEnough"), 1u);
+    EXPECT_EQ(CounterHub::Plays(SoundFxTypes::NotEnough), 1u);
 }
 
 TEST(BiddingManager, TutorialLimitsReplaceTheDrawnOnesOnTheFirstUnit)

@@ -1,8 +1,9 @@
 #pragma once
 // The garage's screens on a 1080 x 1920 screen with the counter hub, the
-// English texts, silent sounds that show in the audio log, a camera that
+// English texts, the game's sounds (their plays show in the audio log), a camera that
 // looks into a garage, and a unit of cube items that can be tapped.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -34,8 +35,6 @@
 
 namespace biddingtest {
 
-inline std::string SoundName(SoundFxTypes type) { return std::string(SoundFxTypesNames[static_cast<size_t>(type)]); }
-
 // Every sound played since the log was cleared, by type name.
 inline std::vector<std::string> Played()
 {
@@ -45,10 +44,12 @@ inline std::vector<std::string> Played()
     return names;
 }
 
+// How many of them are clips the game's sound data gives that effect.
 inline int CountOf(const std::vector<std::string>& names, SoundFxTypes type)
 {
+    const std::vector<std::string> clips = CounterHub::ClipsOf(type);
     int n = 0;
-    for (const std::string& name : names) n += name == SoundName(type);
+    for (const std::string& name : names) n += std::find(clips.begin(), clips.end(), name) != clips.end();
     return n;
 }
 
@@ -56,16 +57,7 @@ struct World {
     static constexpr double kDt = 0.02;
     static inline World* building = nullptr;
 
-    CounterHub hub{[](CounterHub& h) {
-        auto sounds = std::make_shared<SoundFxSO>();
-        for (size_t t = 0; t < SoundFxTypesCount; ++t) {
-            SoundFx fx;
-            fx.thisSound = static_cast<SoundFxTypes>(t);
-            fx.myAudios = {engine::AudioClip::Silent(std::string(SoundFxTypesNames[t]), 0.05f, 22050)};
-            sounds->Sounds.push_back(fx);
-        }
-        h.hub->SoundManager->Soundsdatabase.push_back(sounds);
-    }};
+    CounterHub hub;
     LocalizationManager* texts = nullptr;
     GarageScreens screens;
     engine::Camera* camera = nullptr;
@@ -77,12 +69,7 @@ struct World {
     {
         engine::Screen::SetSize(1080, 1920);
         engine::Device::SetScreenSize(1080, 1920);
-        texts = engine::GameObject::Create("Texts")->AddComponent<LocalizationManager>();
-        LocalizationManager::Instance = texts;
-        std::ifstream file(engine::Resources::DataDir() / "Texts/English.txt");
-        std::stringstream all;
-        all << file.rdbuf();
-        LocalizationManager::CreateDatabase(LocalizationManager::SplitLines(all.str()), texts->m_Database);
+        texts = hub.hub->localizationManager.get();
 
         building = this;
         auto& scenes = engine::SceneManager::Get();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/city/CityGarageConnector.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/counters/CounterHub.h"
 
 namespace {
@@ -66,14 +67,18 @@ TEST(CityGarageConnector, OnlyTheMapsCurrentLevelCounts)
 TEST(CityGarageConnector, GarageWithoutAVisitLogsAndReturnsWithTheCitySaved)
 {
     CounterHub h;
-    auto* connector = engine::GameObject::Create("CityGarageConnector", h.hub->transform())->AddComponent<CityGarageConnector>();
+    // A garage scene with nothing in it but what every scene carries: no visit to run.
+    engine::SceneManager::Get().Register("_03_Garage", BuildGarageScene);
+    CityGarageConnector* connector = h.hub->CityGarageConnector.get();
+    ASSERT_TRUE(connector);
     engine::LogCapture log;
     StorageLevelSO level = Level(StorageGoalType::EarnMoney, 1500);
     const size_t saves = CounterHub::SavesOf("CityData");
     engine::RoutineHandle trip = connector->OpenGarage(nullptr, &level, h.saves->LastSavedData.CurrentCityData->LastlevelData);
     EXPECT_TRUE(connector->InGarage());
     EXPECT_FALSE(connector->OpenGarage(nullptr, &level, {}).valid());  // a second tap does nothing
-    h.Run(2.0);
+    // Both scene switches, each with its fade in and out.
+    EXPECT_TRUE(h.world.RunUntil([&] { return !trip.IsRunning(); }, 10.0));
     EXPECT_FALSE(trip.IsRunning());
     EXPECT_FALSE(connector->InGarage());
     EXPECT_GT(CounterHub::SavesOf("CityData"), saves);

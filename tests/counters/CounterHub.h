@@ -1,9 +1,12 @@
 #pragma once
-// A persistent hub for the counter tests: saves on in-memory preferences,
-// time stamps, the money, diamond and energy counters, the level-up manager,
-// sound (silent clips, so plays show in the audio log), the panel spawner with
-// a level-up panel template, and a pawn shop that counts its pawning checks.
+// The counter tests' world: the persistent hub as the game builds it (saves on
+// in-memory preferences, time stamps, the counters, the level-up manager, the
+// sounds and the panel spawner) in a quiet scene that gives panels their
+// parent, with a pawn shop stand-in that counts the level-up's pawning checks.
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +16,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/AudioClip.h"
 #include "engine/platform/AudioLog.h"
 #include "engine/platform/Clock.h"
 #include "engine/ui/Button.h"
@@ -27,10 +29,8 @@
 #include "game/core/MoneyManager.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
-#include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TimeStampManager.h"
-#include "game/core/audio/AudioSourceController.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/counters/EnergyController.h"
 #include "game/counters/MoneyController.h"
@@ -39,6 +39,7 @@
 #include "game/rewards/AquirableManager.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/UI_PanelSpawner.h"
+#include "tests/support/GameWorld.h"
 
 struct CountingPawnShop : PawnShopManager {
     int pawningChecks = 0;
@@ -60,8 +61,8 @@ inline engine::DateTime At(int hour, int minute, int second = 0)
 }
 
 struct CounterHub {
-    engine::ScopedClock clock{At(12, 0)};
-    engine::Engine engine;
+    test_support::GameWorld world{At(12, 0)};
+    engine::Engine& engine = world.engine;
     PernamentScene* hub = nullptr;
     SaveLoadManager* saves = nullptr;
     MoneyManager* money = nullptr;
@@ -75,53 +76,25 @@ struct CounterHub {
     // `before` runs on the saved records and managers before the second start-up phase.
     explicit CounterHub(const std::function<void(CounterHub&)>& before)
     {
-        PlayerPrefs::UseInMemory();
-        engine::AudioLog::Clear();
-        engine::GameObject::Instantiate(engine::Template("Hub", [this](engine::GameObject& r) {
-            hub = r.AddComponent<PernamentScene>();
-            auto child = [&r](const char* name) { return engine::GameObject::Create(name, r.transform()); };
-            engine::GameObject* s = child("SaveLoadManager");
-            saves = s->AddComponent<SaveLoadManager>();
-            saves->FirstRunData = s->AddComponent<SaveLoadFirstRunValues>();
-            auto* stamps = child("TimeStampManager")->AddComponent<TimeStampManager>();
-            saves->timeStampManager = stamps;
-            stamps->saveLoadMgr = saves;
-            hub->saveLoadMgr = saves;
-            hub->timeStampManager = stamps;
-            hub->moneyManager = money = child("MoneyManager")->AddComponent<MoneyManager>();
-            hub->diamondsManager = diamonds = child("DiamondsManager")->AddComponent<DiamondsManager>();
-            hub->energyManager = energy = child("EnergyManager")->AddComponent<EnergyManager>();
-            hub->levelUpManager = levels = child("LevelUpManager")->AddComponent<LevelUpManager>();
-            hub->panelSpawner = spawner = child("UI_PanelSpawner")->AddComponent<UI_PanelSpawner>();
-            hub->pawnShopmanager = pawnShop = child("PawnShopManager")->AddComponent<CountingPawnShop>();
-            hub->aguirableManager = child("AquirableManager")->AddComponent<AquirableManager>();
-            hub->SoundManager = child("SoundManager")->AddComponent<SoundManager>();
-            money->MaxValue = 1000000;
-            energy->MaxValue = 30;
-            energy->timeBasedSettings = EveryFiveMinutes();
-            spawner->PanelParent =
-                engine::GameObject::CreateWith<engine::RectTransform>("Panels", r.transform())->GetComponent<engine::RectTransform>();
-            spawner->AllPanelPrefabs.assign(kGenericPanelTypeCount, engine::Template());
-            spawner->AllPanelPrefabs[static_cast<size_t>(GenericPanelType::LevelUp)] = LevelUpPanel();
-            hub->SoundManager->AudioSourcePrefab = AudioSourceController::MakeTemplate(1.0f, 1.0f);
-            auto sounds = std::make_shared<SoundFxSO>();
-            for (auto [type, name] : {std::pair{SoundFxTypes::IncreaeMoney, "money"},
-                                      std::pair{SoundFxTypes::IncreseEnergy, "energy"},
-                                      std::pair{SoundFxTypes::YouLevelUp, "levelup"}}) {
-                SoundFx fx;
-                fx.thisSound = type;
-                fx.myAudios = {engine::AudioClip::Silent(name, 0.1f, 22050)};
-                sounds->Sounds.push_back(fx);
-            }
-            hub->SoundManager->Soundsdatabase.push_back(sounds);
-        }));
+        hub = world.StartWithHub();
+        saves = hub->saveLoadMgr.get();
+        money = hub->moneyManager.get();
+        diamonds = hub->diamondsManager.get();
+        energy = hub->energyManager.get();
+        levels = hub->levelUpManager.get();
+        spawner = hub->panelSpawner.get();
+        pawnShop = engine::GameObject::Create("CountingPawnShop")->AddComponent<CountingPawnShop>();
+        levels->pawnShopManager = pawnShop;
+        // The game registers no level-up panel of its own yet: this one carries `reward`.
+        spawner->AllPanelPrefabs.resize(std::max(spawner->AllPanelPrefabs.size(), static_cast<size_t>(kGenericPanelTypeCount)));
+        spawner->AllPanelPrefabs[static_cast<size_t>(GenericPanelType::LevelUp)] = LevelUpPanel();
         before(*this);
         engine.Step(0.1);  // the second start-up phase
     }
     CounterHub() : CounterHub([](CounterHub&) {}) {}
 
     PlayerSavedData& player() { return *saves->LastSavedData.PlayerSavedData; }
-    engine::FixedClock& Clock() { return clock.Fixed(); }
+    engine::FixedClock& Clock() { return world.Clock(); }
 
     engine::Template LevelUpPanel()
     {
@@ -176,6 +149,23 @@ struct CounterHub {
     {
         size_t n = 0;
         for (const auto& e : engine::AudioLog::Sequence({engine::AudioAction::Play})) n += (e == "Play " + clip);
+        return n;
+    }
+    // The clips the game's sound data gives the effect (none given: fails).
+    static std::vector<std::string> ClipsOf(SoundFxTypes effect)
+    {
+        std::vector<std::string> names;
+        for (const auto& db : PernamentScene::instance->SoundManager->Soundsdatabase)
+            for (const SoundFx& fx : db->Sounds)
+                if (fx.thisSound == effect)
+                    for (const auto& clip : fx.myAudios) names.push_back(clip->name());
+        EXPECT_FALSE(names.empty()) << "no clip for sound effect " << static_cast<int>(effect);
+        return names;
+    }
+    static size_t Plays(SoundFxTypes effect)
+    {
+        size_t n = 0;
+        for (const std::string& clip : ClipsOf(effect)) n += Plays(clip);
         return n;
     }
 };

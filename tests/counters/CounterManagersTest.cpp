@@ -62,13 +62,13 @@ TEST(CounterManagers, ConnectedDisplayShowsTheStoredNumberAndCountsUpWithOneSoun
     h.Run(1.0);
     EXPECT_EQ(first->shownText(), "300");
     EXPECT_EQ(second->shownText(), "300");
-    EXPECT_EQ(CounterHub::Plays("money"), 1u);
+    EXPECT_EQ(CounterHub::Plays(SoundFxTypes::IncreaeMoney), 1u);
 
     // A loss counts down without a sound.
     h.money->AddValue(-100, true, false, 0);
     h.Run(1.5);
     EXPECT_EQ(first->shownText(), "200");
-    EXPECT_EQ(CounterHub::Plays("money"), 1u);
+    EXPECT_EQ(CounterHub::Plays(SoundFxTypes::IncreaeMoney), 1u);
 }
 
 TEST(CounterManagers, CountUpSkipsADisplayThatWentDuringItsWait)

@@ -25,9 +25,7 @@ inline engine::GameObject* Child(const char* name, engine::Transform* parent)
 }
 
 struct ResultWorld {
-    CounterHub h{[](CounterHub& hub) {
-        hub.hub->leagueManager = engine::GameObject::Create("LeagueManager", hub.hub->transform())->AddComponent<LeagueManager>();
-    }};
+    CounterHub h;  // the game's hub, its league manager included
     CharacterSO characters[4];
     PlayerManager* players = nullptr;
     UI_ResultPanel* panel = nullptr;
