@@ -141,11 +141,12 @@ TEST_F(SaveLoadManagerTest, EmptyStoreGetsEveryFirstRunRecordWrittenInOrder)
 TEST_F(SaveLoadManagerTest, StoredSlotIsLoadedAndNotRewritten)
 {
     // The fixture's record with its counters brought into the range the game writes.
-    PlayerSavedData stored = RoundTrip<PlayerSavedData>("PlayerData.populated");
-    stored.LevelPoints = 5;
-    stored.DimondsCount = 0;
-    stored.PowerupXrayCount = 0;
-    PlayerPrefs::Store().SetString("PlayerData", SaveLoadController::SaveToStringBinary(stored));
+    std::optional<PlayerSavedData> stored = RoundTrip<PlayerSavedData>("PlayerData.populated");
+    ASSERT_TRUE(stored);
+    stored->LevelPoints = 5;
+    stored->DimondsCount = 0;
+    stored->PowerupXrayCount = 0;
+    PlayerPrefs::Store().SetString("PlayerData", SaveLoadController::SaveToStringBinary(*stored));
     manager->AwakeInitialize();
     const auto& log = PlayerPrefs::WriteLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "PlayerData"), 0);
