@@ -1,4 +1,4 @@
-// Software renderer speed: a garage-like frame at the game's portrait size and
+// Software renderer speed: the game's garage frame at its portrait size and
 // the raw fill rate of large depth-tested triangles.
 
 #include <benchmark/benchmark.h>
@@ -16,6 +16,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/AssetLoader.h"
+#include "game/scenes/GarageSceneBuilder.h"
+#include "game/storage/GarageController.h"
+#include "game/storage/StorageDesignData.h"
+#include "game/storage/StorageManagerGarage.h"
 
 using namespace engine;
 
@@ -24,56 +30,51 @@ namespace {
 constexpr int Width = 540;
 constexpr int Height = 960;
 
-GameObject* Add(std::shared_ptr<Mesh> mesh, Vector3 pos, Vector3 euler, std::shared_ptr<Material> mat)
-{
-    auto* go = GameObject::Create(mesh->name);
-    go->transform()->SetPosition(pos);
-    go->transform()->SetEulerAngles(euler);
-    go->AddComponent<MeshFilter>(std::move(mesh));
-    go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(mat));
-    return go;
-}
-
-// Back wall, two side walls and a floor around a pile of 40 boxes and 20 cylinders.
-Camera* BuildGarage()
-{
-    auto wall = std::make_shared<Material>("wall", Color(0.55f, 0.55f, 0.6f));
-    auto floor = std::make_shared<Material>("floor", Color(0.4f, 0.38f, 0.35f));
-    Add(Mesh::Quad(8, 5), {0, 2.5f, 4}, {0, 0, 0}, wall);
-    Add(Mesh::Quad(8, 5), {-4, 2.5f, 0}, {0, -90, 0}, wall);
-    Add(Mesh::Quad(8, 5), {4, 2.5f, 0}, {0, 90, 0}, wall);
-    Add(Mesh::Plane(8, 8), {0, 0, 0}, {0, 0, 0}, floor);
-    std::shared_ptr<Mesh> box = Mesh::Box();
-    std::shared_ptr<Mesh> cylinder = Mesh::Cylinder(0.5f, 1.0f, 16);
-    for (int i = 0; i < 40; ++i) {
-        float x = -3.0f + static_cast<float>(i % 8) * 0.8f, z = -1.0f + static_cast<float>(i / 8) * 0.9f;
-        auto m = std::make_shared<Material>("box", Color(0.3f + 0.015f * i, 0.5f, 0.7f - 0.01f * i));
-        auto* go = Add(box, {x, 0.4f + 0.1f * (i % 3), z}, {0, 13.0f * i, 0}, m);
-        go->transform()->SetLocalScale({0.7f, 0.8f, 0.6f});
-    }
-    for (int i = 0; i < 20; ++i) {
-        float x = -2.8f + static_cast<float>(i % 5) * 1.4f, z = 0.5f + static_cast<float>(i / 5) * 0.8f;
-        auto m = std::make_shared<Material>("cyl", Color(0.8f, 0.4f + 0.02f * i, 0.2f));
-        Add(cylinder, {x, 1.2f, z}, {0, 0, 0}, m);
-    }
-    auto* camGo = GameObject::Create("Camera");
-    camGo->transform()->SetPosition({0, 2.2f, -7.5f});
-    camGo->transform()->SetEulerAngles({10, 0, 0});
-    auto* cam = camGo->AddComponent<Camera>();
-    cam->fieldOfView = 60;
-    cam->SetTargetTexture(std::make_shared<RenderTexture>(Width, Height));
-    return cam;
-}
-
+// The garage as the game builds it, its door open on a full unit of real
+// items (furniture, boxes, a television, a bicycle, small things on top), each
+// on its contact shadow, lit by the garage's light: one render of its camera.
 void BM_GarageFrame(benchmark::State& state)
 {
     Log::SetQuiet(true);
     Engine engine;
-    Camera* cam = BuildGarage();
+    AssetLoader::Reset();
+    const StorageDesignData& data = GameItemData();
+    auto& scenes = SceneManager::Get();
+    scenes.Register("_03_Garage", BuildGarageAuctionScene);
+    if (!scenes.LoadSceneNow("_03_Garage")) {
+        state.SkipWithError("the garage scene does not build");
+        return;
+    }
+    scenes.SetActiveScene("_03_Garage");
+    engine.Step(1.0 / 60);
+    StorageManagerGarage* manager = StorageManagerGarage::instance;
+    GarageController* garage = manager ? manager->TestingGarage.get() : nullptr;
+    if (!garage) {
+        state.SkipWithError("no garage");
+        return;
+    }
+    std::vector<const StorageObjectSO*> things;
+    for (const char* id : {"Wardrobe", "Couch", "Bicycle", "Storage_Crate", "Tv", "Chair", "Floorlamp", "Shipping_Crate",
+                           "Cardboard_Box_1", "Cardboard_Box", "Table_Lamp", "Plant", "Basketball", "Books", "Trash_Bag"})
+        if (const StorageObjectSO* item = data.FindItem(id)) things.push_back(item);
+    things = manager->OrderStorageObjects(things, OrderObjectsBy::XYVoxelCountStackable);
+    RoutineHandle run = manager->StartRoutine(manager->GenerateNewStorageRoutine(garage, things, {}));
+    engine.StepUntil([&] { return run.IsDone(); }, 5000);
+    RoutineHandle open = garage->StartRoutine(garage->OpenGarage());
+    engine.StepUntil([&] { return open.IsDone(); }, 600);
+
+    Camera* cam = Camera::main();
+    if (!cam) {
+        state.SkipWithError("no camera");
+        return;
+    }
+    cam->SetTargetTexture(std::make_shared<RenderTexture>(Width, Height));
     for (auto _ : state) {
         cam->Render();
         benchmark::DoNotOptimize(cam->targetTexture()->image().data());
     }
+    state.counters["items"] = static_cast<double>(garage->StorageObjects.size());
+    scenes.UnloadSceneNow("_03_Garage");
 }
 BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

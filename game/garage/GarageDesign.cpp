@@ -50,6 +50,8 @@ GarageDesign GarageDesign::Read(engine::DataReader& r)
     g.XAxisCount = r.Int("XAxisCount", engine::DataRange<int>(1, 1000));
     g.popScale = r.Float("popScale", engine::DataRange<float>(0.1f, 10.0f));
     g.popSeconds = r.Float("popSeconds", engine::DataRange<float>(0.01f, 10.0f));
+    g.shadowStrength = r.Float("shadowStrength", engine::DataRange<float>(0.0f, 1.0f));
+    g.shadowMargin = r.Float("shadowMargin", engine::DataRange<float>(0.0f, 2.0f));
     g.cameraPosition = r.Vec3("cameraPosition");
     g.cameraRotation = r.Vec3("cameraRotation");
     g.cameraFieldOfView = r.Float("cameraFieldOfView", engine::DataRange<float>(5.0f, 170.0f));

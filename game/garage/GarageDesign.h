@@ -17,7 +17,7 @@ struct GarageDesign {
     static constexpr const char* File = "garage/Garage.json";
 
     // Origin at the floor's centre on the door line; the garage runs along +z.
-    engine::Vector3 size{5.6f, 3.0f, 5.0f};  // inner width, height, depth
+    engine::Vector3 size{5.6f, 3.2f, 5.0f};  // inner width, height, depth
     float wallThickness = 0.2f;
     float headerHeight = 0.5f;  // the wall above the door opening
     float rowStep = 6.4f;       // x distance from one garage to the next
@@ -34,11 +34,13 @@ struct GarageDesign {
     float doorSeconds = 1.2f;
     float doorOpenShare = 0.08f;  // the rolled-up door's height as a share of the opening
     float MaxMovement = 0.8f;
-    VoxelizeBy voxelBy = VoxelizeBy::voxelSize;
+    VoxelizeBy voxelBy = VoxelizeBy::XAxisCount;
     float voxelSize = 0.5f;
-    int XAxisCount = 10;
+    int XAxisCount = 6;
     float popScale = 1.15f;
     float popSeconds = 0.25f;
+    float shadowStrength = 0.6f;  // darkness of the patch under each item (0: none)
+    float shadowMargin = 0.2f;    // how far it reaches past an item on the floor, in cells
     engine::Vector3 cameraPosition{0.0f, 2.7f, -9.8f};
     engine::Vector3 cameraRotation{7.0f, 0.0f, 0.0f};
     float cameraFieldOfView = 55.0f;

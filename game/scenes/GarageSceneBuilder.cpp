@@ -249,7 +249,8 @@ GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera, con
     manager->AllBoxes = items.AllBoxes;
     manager->orderObjectsBy = items.orderObjectsBy;
     generator->storageManager = manager;
-    generator->StorageObjectParentPrefab = StorageObjectParent::MakeTemplate(design.popScale, design.popSeconds);
+    generator->StorageObjectParentPrefab = StorageObjectParent::MakeTemplate(design.popScale, design.popSeconds, design.shadowStrength);
+    generator->ContactShadowMargin = design.shadowMargin;
     generator->voxelBy = design.voxelBy;
     generator->voxelSize = design.voxelSize;
     generator->XAxisCount = design.XAxisCount;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AssetLoader.h"
+#include "engine/render/ContactShadow.h"
 #include "game/storage/GarageController.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageObject.h"
@@ -361,6 +362,13 @@ engine::Routine StorageGenerator::GenerateStorageByVoxels(std::vector<const Stor
         if (!animated) animated = pop->AddComponent<StorageObjectParent>();
         model->SetObjectParent(animated);
         model->gameObject()->SetActive(true);
+        if (auto* shadow = pop->GetComponentInChildren<engine::ContactShadow>(true)) {
+            // On the floor the patch reaches a little past the item; on a supporter it keeps to its top.
+            const bool onFloor = chosen.front()->vector3DPosition.y == 0;
+            const float margin = ContactShadowMargin * (Grid() ? Grid()->voxelSize : voxelSize);
+            shadow->Fit(model->GetBounds(false), onFloor ? margin : 0.0f, onFloor ? 2 * margin : margin);
+            shadow->Follow(model->gameObject());
+        }
         ++placed;
     }
     co_await engine::NextFrame();

@@ -41,6 +41,8 @@ public:
     Vector3Int VoxelGridSize;
     float voxelSize = 1;
     int XAxisCount = 10;
+    // How far an item's contact shadow reaches past it on the floor, in cells.
+    float ContactShadowMargin = 0;
     bool Stepping = false, NextStep = false, SkipToIndex = false;
     int SkipToIndexValue = 45;
     int indexOfAllPossiblePosiitons = 0;

@@ -1,10 +1,11 @@
 #include "game/storage/StorageObjectParent.h"
 
+#include "engine/render/ContactShadow.h"
 #include "game/storage/StorageObject.h"
 
-engine::Template StorageObjectParent::MakeTemplate(float scaleFrom, float seconds)
+engine::Template StorageObjectParent::MakeTemplate(float scaleFrom, float seconds, float shadowStrength)
 {
-    return engine::Template("StorageObjectParent", [scaleFrom, seconds](engine::GameObject& root) {
+    return engine::Template("StorageObjectParent", [scaleFrom, seconds, shadowStrength](engine::GameObject& root) {
         auto* parent = root.AddComponent<StorageObjectParent>();
         auto* pop = root.AddComponent<AnimationPlayer>();
         pop->ThisGo = &root;
@@ -15,6 +16,7 @@ engine::Template StorageObjectParent::MakeTemplate(float scaleFrom, float second
         pop->InTime = seconds;
         pop->ease = ::Ease::Out;
         parent->myAnimation = pop;
+        if (shadowStrength > 0) engine::ContactShadow::Create(root.transform(), shadowStrength);
     });
 }
 

@@ -14,8 +14,10 @@ class StorageObjectParent : public engine::Component {
 public:
     engine::Ref<AnimationPlayer> myAnimation;
 
-    // A parent whose pop animation scales it up from scaleFrom to 1 over seconds.
-    static engine::Template MakeTemplate(float scaleFrom, float seconds);
+    // A parent whose pop animation scales it up from scaleFrom to 1 over seconds;
+    // with a shadow strength above 0 it also carries the item's contact shadow,
+    // which the placement lays under the item.
+    static engine::Template MakeTemplate(float scaleFrom, float seconds, float shadowStrength = 0.0f);
 };
 
 struct StorageObjectAdressablesWrapper {

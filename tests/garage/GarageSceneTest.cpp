@@ -5,7 +5,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AssetLoader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "game/scenes/GarageSceneBuilder.h"
 #include "game/storage/GarageController.h"
@@ -13,6 +16,7 @@
 #include "game/storage/StorageDesignData.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageObject.h"
+#include "game/storage/StorageObjectParent.h"
 #include "game/storage/StorageUnit.h"
 
 namespace {
@@ -26,27 +30,37 @@ int DifferentPixels(const engine::Image& a, const engine::Image& b)
     return n;
 }
 
+// The scene as the game builds it, with its generation manager and first garage.
+class GarageScene : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::AssetLoader::Reset();
+        ASSERT_TRUE(data.Load()) << data.ErrorReport();
+        auto& scenes = engine::SceneManager::Get();
+        scenes.Register("_03_Garage", BuildGarageAuctionScene);
+        ASSERT_TRUE(scenes.LoadSceneNow("_03_Garage"));
+        scenes.SetActiveScene("_03_Garage");
+        engine.Step(1.0 / 60);
+        manager = StorageManagerGarage::instance;
+        ASSERT_NE(manager, nullptr);
+        garage = manager->TestingGarage.get();
+        ASSERT_NE(garage, nullptr);
+    }
+
+    engine::Engine engine;
+    StorageDesignData data;
+    StorageManagerGarage* manager = nullptr;
+    GarageController* garage = nullptr;
+};
+
 } // namespace
 
-// The scene as the game builds it, one unit of real items generated in its
-// first garage, the door opened, and a picture kept as garage_unit.png in the
-// build folder.
-TEST(GarageScene, GeneratedUnitStandsInTheGarageAndGoesWithTheScene)
+// One unit of real items generated in the scene's first garage, the door
+// opened, and a picture kept as garage_unit.png in the build folder.
+TEST_F(GarageScene, GeneratedUnitStandsInTheGarageAndGoesWithTheScene)
 {
-    engine::Engine engine;
-    engine::AssetLoader::Reset();
-    StorageDesignData data;
-    ASSERT_TRUE(data.Load()) << data.ErrorReport();
     auto& scenes = engine::SceneManager::Get();
-    scenes.Register("_03_Garage", BuildGarageAuctionScene);
-    ASSERT_TRUE(scenes.LoadSceneNow("_03_Garage"));
-    scenes.SetActiveScene("_03_Garage");
-    engine.Step(1.0 / 60);
-
-    StorageManagerGarage* manager = StorageManagerGarage::instance;
-    ASSERT_NE(manager, nullptr);
-    GarageController* garage = manager->TestingGarage.get();
-    ASSERT_NE(garage, nullptr);
 
     // Furniture on the floor first, smaller things and a box that can go on top.
     std::vector<const StorageObjectSO*> things;
@@ -97,4 +111,81 @@ TEST(GarageScene, GeneratedUnitStandsInTheGarageAndGoesWithTheScene)
     engine.Step(1.0 / 60);
     EXPECT_EQ(engine::AssetLoader::LiveInstanceCount(), 0);
     EXPECT_EQ(StorageManagerGarage::instance, nullptr);
+}
+
+// Each placed item stands on a soft dark patch that darkens the floor just in
+// front of it, lies at the item's feet (on the floor or on its supporter) and
+// goes when the item goes.
+TEST_F(GarageScene, EveryPlacedItemStandsOnItsOwnContactShadow)
+{
+
+    std::vector<const StorageObjectSO*> things;
+    for (const char* id : {"Wardrobe", "Storage_Crate", "Cardboard_Box", "Chair", "Tv"}) {
+        const StorageObjectSO* item = data.FindItem(id);
+        ASSERT_NE(item, nullptr) << id;
+        things.push_back(item);
+    }
+    things = manager->OrderStorageObjects(things, OrderObjectsBy::XYVoxelCountStackable);
+    engine::RoutineHandle run = manager->StartRoutine(manager->GenerateNewStorageRoutine(garage, things, {}));
+    ASSERT_TRUE(engine.StepUntil([&] { return run.IsDone(); }, 2000));
+    engine::RoutineHandle open = garage->StartRoutine(garage->OpenGarage());
+    ASSERT_TRUE(engine.StepUntil([&] { return open.IsDone(); }, 600));
+    ASSERT_EQ(garage->StorageObjects.size(), things.size());
+
+    std::vector<engine::MeshRenderer*> patches;
+    bool onTop = false;
+    for (const auto& model : garage->StorageObjects) {
+        ASSERT_TRUE(model && model->StorageObjectParent);
+        auto* shadow = model->StorageObjectParent->gameObject()->GetComponentInChildren<engine::ContactShadow>(true);
+        ASSERT_NE(shadow, nullptr) << model->ObjectSetting->NameForChecking;
+        auto* patch = shadow->gameObject()->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(patch && patch->isActiveAndEnabled());
+        const engine::Bounds item = model->GetBounds(false), under = patch->bounds();
+        EXPECT_NEAR(under.center.y, item.min().y, 0.02f) << model->ObjectSetting->NameForChecking;
+        EXPECT_NEAR(under.center.x, item.center.x, 0.01f);
+        EXPECT_NEAR(under.center.z, item.center.z, 0.01f);
+        EXPECT_GE(under.size().x, item.size().x - 0.01f);
+        EXPECT_GE(under.size().z, item.size().z - 0.01f);
+        onTop = onTop || item.min().y > 0.1f;
+        patches.push_back(patch);
+    }
+    EXPECT_TRUE(onTop);  // the crate carries the small box: its patch lies on the crate
+
+    // The floor just in front of each item on the floor is darker with the patches than without.
+    engine::Screen::SetSize(540, 960);
+    engine::FrameRenderer::RenderFrame();
+    const engine::Image shaded = engine::Screen::frame();
+    for (auto* patch : patches) patch->SetEnabled(false);
+    engine::FrameRenderer::RenderFrame();
+    const engine::Image plain = engine::Screen::frame();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    int darker = 0, floorItems = 0;
+    for (const auto& model : garage->StorageObjects) {
+        const engine::Bounds item = model->GetBounds(false);
+        if (item.min().y > 0.1f) continue;
+        ++floorItems;
+        const engine::Vector3 front = camera->WorldToScreenPoint({item.center.x, 0.0f, item.min().z - 0.04f});
+        const int x = static_cast<int>(front.x), y = shaded.height() - 1 - static_cast<int>(front.y);
+        const engine::Color32 a = shaded.Get(x, y), b = plain.Get(x, y);
+        if (a.r + a.g + a.b + 30 < b.r + b.g + b.b) ++darker;
+    }
+    EXPECT_GT(floorItems, 0);
+    EXPECT_EQ(darker, floorItems);
+    for (auto* patch : patches) patch->SetEnabled(true);
+
+    // Hidden while its item is away, and for good once the item is destroyed.
+    engine::GameObject* away = garage->StorageObjects[0]->gameObject();
+    away->SetActive(false);
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(patches[0]->enabled());
+    away->SetActive(true);
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(patches[0]->enabled());
+    engine::GameObject::Destroy(garage->StorageObjects[1]->gameObject());
+    engine.Step(1.0 / 60);
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(patches[1]->enabled());
+    engine::SceneManager::Get().UnloadSceneNow("_03_Garage");
+    engine.Step(1.0 / 60);
 }
