@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -123,6 +124,146 @@ std::shared_ptr<Mesh> Mesh::Quad(float width, float height)
     return m;
 }
 
+namespace {
+
+// A surface of (rows + 1) x (cols + 1) vertices given row by row, closed or
+// not, turned into triangles that face the way the vertex normals point.
+void AddGrid(Mesh& m, std::vector<uint32_t>& tris, uint32_t first, int rows, int cols)
+{
+    const auto at = [&](int r, int c) { return first + static_cast<uint32_t>(r * (cols + 1) + c); };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const uint32_t q[4] = {at(r, c), at(r + 1, c), at(r + 1, c + 1), at(r, c + 1)};
+            for (const auto& t : {std::array<uint32_t, 3>{q[0], q[1], q[2]}, std::array<uint32_t, 3>{q[0], q[2], q[3]}}) {
+                const Vector3 a = m.vertices[t[0]], b = m.vertices[t[1]], d = m.vertices[t[2]];
+                const Vector3 n = Vector3::Cross(b - a, d - a);
+                if (n.sqrMagnitude() < 1e-12f) continue;  // a pole's sliver
+                const Vector3 want = m.normals[t[0]] + m.normals[t[1]] + m.normals[t[2]];
+                if (Vector3::Dot(n, want) >= 0)
+                    tris.insert(tris.end(), {t[0], t[1], t[2]});
+                else
+                    tris.insert(tris.end(), {t[0], t[2], t[1]});
+            }
+        }
+}
+
+// The rings of a sphere from latitude lat0 to lat1 (radians, 0 the equator),
+// its height axis stretched to height and shifted by y.
+void AddSphereBand(Mesh& m, float radius, float height, float y, float lat0, float lat1, int rings, int segments)
+{
+    const auto first = static_cast<uint32_t>(m.vertices.size());
+    const float squash = radius / std::max(height, 1e-6f);  // the stretch's inverse transpose on normals
+    for (int r = 0; r <= rings; ++r) {
+        const float lat = lat0 + (lat1 - lat0) * static_cast<float>(r) / static_cast<float>(rings);
+        for (int c = 0; c <= segments; ++c) {
+            const float lon = 2.0f * Mathf::PI * static_cast<float>(c) / static_cast<float>(segments);
+            const Vector3 n(std::cos(lat) * std::cos(lon), std::sin(lat), std::cos(lat) * std::sin(lon));
+            m.vertices.push_back({n.x * radius, n.y * height + y, n.z * radius});
+            m.normals.push_back(Vector3(n.x, n.y * squash, n.z).normalized());
+            m.uv.push_back({static_cast<float>(c) / static_cast<float>(segments), static_cast<float>(r) / static_cast<float>(rings)});
+        }
+    }
+    AddGrid(m, m.submeshes[0], first, rings, segments);
+}
+
+// A flat disc at height y facing n: a fan around its centre.
+void AddDisc(Mesh& m, std::vector<uint32_t>& tris, float y, float radius, int segments, Vector3 n)
+{
+    const auto centre = static_cast<uint32_t>(m.vertices.size());
+    m.vertices.push_back({0, y, 0});
+    m.normals.push_back(n);
+    m.uv.push_back({0.5f, 0.5f});
+    for (int i = 0; i < segments; ++i) {
+        const float ang = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * Mathf::PI;
+        m.vertices.push_back({std::cos(ang) * radius, y, std::sin(ang) * radius});
+        m.normals.push_back(n);
+        m.uv.push_back({0.5f + std::cos(ang) * 0.5f, 0.5f + std::sin(ang) * 0.5f});
+    }
+    for (int i = 0; i < segments; ++i) {
+        const uint32_t p = centre + 1 + static_cast<uint32_t>(i);
+        const uint32_t q = centre + 1 + static_cast<uint32_t>((i + 1) % segments);
+        const Vector3 a = m.vertices[centre], b = m.vertices[p], c = m.vertices[q];
+        if (Vector3::Dot(Vector3::Cross(b - a, c - a), n) >= 0)
+            tris.insert(tris.end(), {centre, p, q});
+        else
+            tris.insert(tris.end(), {centre, q, p});
+    }
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings)
+{
+    auto m = std::make_shared<Mesh>();
+    m->name = "Sphere";
+    m->submeshes.resize(1);
+    AddSphereBand(*m, radius, radius, 0.0f, -0.5f * Mathf::PI, 0.5f * Mathf::PI, std::max(2, rings), std::max(3, segments));
+    m->RecalculateBounds();
+    return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Dome(float radius, float height, int segments, int rings)
+{
+    segments = std::max(3, segments);
+    auto m = std::make_shared<Mesh>();
+    m->name = "Dome";
+    m->submeshes.resize(1);
+    const float hh = height * 0.5f;
+    AddSphereBand(*m, radius, height, -hh, 0.0f, 0.5f * Mathf::PI, std::max(1, rings), segments);
+    AddDisc(*m, m->submeshes[0], -hh, radius, segments, Vector3::down());
+    m->RecalculateBounds();
+    return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Torus(float radius, float tube, int segments, int sides)
+{
+    segments = std::max(3, segments);
+    sides = std::max(3, sides);
+    auto m = std::make_shared<Mesh>();
+    m->name = "Torus";
+    m->submeshes.resize(1);
+    for (int r = 0; r <= segments; ++r) {
+        const float a = 2.0f * Mathf::PI * static_cast<float>(r) / static_cast<float>(segments);
+        const Vector3 out(std::cos(a), 0, std::sin(a));
+        for (int c = 0; c <= sides; ++c) {
+            const float b = 2.0f * Mathf::PI * static_cast<float>(c) / static_cast<float>(sides);
+            const Vector3 n = out * std::cos(b) + Vector3::up() * std::sin(b);
+            m->vertices.push_back(out * radius + n * tube);
+            m->normals.push_back(n);
+            m->uv.push_back({static_cast<float>(r) / static_cast<float>(segments), static_cast<float>(c) / static_cast<float>(sides)});
+        }
+    }
+    AddGrid(*m, m->submeshes[0], 0, segments, sides);
+    m->RecalculateBounds();
+    return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Cone(float radius, float height, int segments, float topRadius)
+{
+    topRadius = std::clamp(topRadius, 0.0f, radius);
+    segments = std::max(3, segments);
+    auto m = std::make_shared<Mesh>();
+    m->name = "Cone";
+    m->submeshes.resize(1);
+    const float hh = height * 0.5f;
+    const float slope = (radius - topRadius) / std::max(height, 1e-6f);
+    // The side: a ring at the base and one at the top (a point for a whole cone), normals leaning as the side does.
+    for (int r = 0; r <= 1; ++r)
+        for (int c = 0; c <= segments; ++c) {
+            const float a = 2.0f * Mathf::PI * static_cast<float>(c) / static_cast<float>(segments);
+            const Vector3 out(std::cos(a), 0, std::sin(a));
+            const float ring = r == 0 ? radius : topRadius;
+            m->vertices.push_back({out.x * ring, r == 0 ? -hh : hh, out.z * ring});
+            m->normals.push_back((out + Vector3::up() * slope).normalized());
+            m->uv.push_back({static_cast<float>(c) / static_cast<float>(segments), static_cast<float>(r)});
+        }
+    AddGrid(*m, m->submeshes[0], 0, 1, segments);
+    AddDisc(*m, m->submeshes[0], -hh, radius, segments, Vector3::down());
+    if (topRadius > 0) AddDisc(*m, m->submeshes[0], hh, topRadius, segments, Vector3::up());
+    m->RecalculateBounds();
+    return m;
+}
+
 std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments)
 {
     segments = std::max(3, segments);
@@ -153,29 +294,8 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int segments)
             tris.insert(tris.end(), {b0, t1, t0, b0, b1, t1});
     }
     // Caps: a fan around each centre.
-    for (int cap = 0; cap < 2; ++cap) {
-        float y = cap == 0 ? -hh : hh;
-        Vector3 n = cap == 0 ? Vector3::down() : Vector3::up();
-        auto centre = static_cast<uint32_t>(m->vertices.size());
-        m->vertices.push_back({0, y, 0});
-        m->normals.push_back(n);
-        m->uv.push_back({0.5f, 0.5f});
-        for (int i = 0; i < segments; ++i) {
-            float ang = static_cast<float>(i) / static_cast<float>(segments) * 2.0f * Mathf::PI;
-            m->vertices.push_back({std::cos(ang) * radius, y, std::sin(ang) * radius});
-            m->normals.push_back(n);
-            m->uv.push_back({0.5f + std::cos(ang) * 0.5f, 0.5f + std::sin(ang) * 0.5f});
-        }
-        for (int i = 0; i < segments; ++i) {
-            uint32_t p = centre + 1 + static_cast<uint32_t>(i);
-            uint32_t q = centre + 1 + static_cast<uint32_t>((i + 1) % segments);
-            Vector3 a = m->vertices[centre], b = m->vertices[p], c = m->vertices[q];
-            if (Vector3::Dot(Vector3::Cross(b - a, c - a), n) >= 0)
-                tris.insert(tris.end(), {centre, p, q});
-            else
-                tris.insert(tris.end(), {centre, q, p});
-        }
-    }
+    AddDisc(*m, tris, -hh, radius, segments, Vector3::down());
+    AddDisc(*m, tris, hh, radius, segments, Vector3::up());
     m->RecalculateBounds();
     return m;
 }

@@ -52,6 +52,14 @@ public:
     static std::shared_ptr<Mesh> Quad(float width = 1.0f, float height = 1.0f);
     // Upright along y, smooth sides, flat caps.
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 2.0f, int segments = 20);
+    // Smooth all round.
+    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 10);
+    // The upper half of a sphere stretched to height, on a flat base; centred like the others.
+    static std::shared_ptr<Mesh> Dome(float radius = 0.5f, float height = 0.5f, int segments = 16, int rings = 6);
+    // A ring lying in the x-z plane: radius to the tube's centre line, tube its thickness's half.
+    static std::shared_ptr<Mesh> Torus(float radius = 0.4f, float tube = 0.1f, int segments = 24, int sides = 8);
+    // Upright along y, tapering from its base's radius to topRadius (0: a point), flat at both ends.
+    static std::shared_ptr<Mesh> Cone(float radius = 0.5f, float height = 1.0f, int segments = 16, float topRadius = 0.0f);
 
     // The text format above. Null with *error set on a malformed input.
     static std::shared_ptr<Mesh> Parse(const std::string& text, const std::string& sourceName, std::string* error);

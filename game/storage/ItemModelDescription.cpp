@@ -22,16 +22,57 @@ namespace {
 const engine::EnumNames<ItemModelPart::Shape>& ShapeNames()
 {
     static const engine::EnumNames<ItemModelPart::Shape> names = {{"box", ItemModelPart::Shape::Box},
-                                                                  {"cylinder", ItemModelPart::Shape::Cylinder}};
+                                                                  {"cylinder", ItemModelPart::Shape::Cylinder},
+                                                                  {"sphere", ItemModelPart::Shape::Sphere},
+                                                                  {"dome", ItemModelPart::Shape::Dome},
+                                                                  {"cone", ItemModelPart::Shape::Cone},
+                                                                  {"torus", ItemModelPart::Shape::Torus}};
     return names;
 }
 
+// A ring filling a unit box: its rim is a sixth of its width, and it is as
+// tall as the box, so a ring scaled to (d, t, d) is a hoop of thickness t.
+std::shared_ptr<engine::Mesh> UnitRing()
+{
+    constexpr float Rim = 1.0f / 6.0f;
+    auto ring = engine::Mesh::Torus(0.5f - Rim, Rim, 20, 8);
+    for (size_t i = 0; i < ring->vertices.size(); ++i) {
+        ring->vertices[i].y *= 0.5f / Rim;
+        engine::Vector3& n = ring->normals[i];
+        n.y *= Rim / 0.5f;  // the stretch's inverse transpose
+        n = n.normalized();
+    }
+    ring->RecalculateBounds();
+    return ring;
+}
+
+// Cut cones, one per taper that the models use, shared like the other shapes.
+std::shared_ptr<engine::Mesh> TaperedCone(float taper)
+{
+    static std::map<float, std::shared_ptr<engine::Mesh>> cones;
+    std::shared_ptr<engine::Mesh>& cone = cones[taper];
+    if (!cone) cone = engine::Mesh::Cone(0.5f, 1.0f, 14, 0.5f * taper);
+    return cone;
+}
+
 // Unit shapes shared by every model; parts scale them to size.
-std::shared_ptr<engine::Mesh> UnitMesh(ItemModelPart::Shape shape)
+std::shared_ptr<engine::Mesh> UnitMesh(ItemModelPart::Shape shape, float taper)
 {
     static const std::shared_ptr<engine::Mesh> box = engine::Mesh::Box(engine::Vector3::one());
     static const std::shared_ptr<engine::Mesh> cylinder = engine::Mesh::Cylinder(0.5f, 1.0f, 16);
-    return shape == ItemModelPart::Shape::Box ? box : cylinder;
+    static const std::shared_ptr<engine::Mesh> sphere = engine::Mesh::Sphere(0.5f, 14, 8);
+    static const std::shared_ptr<engine::Mesh> dome = engine::Mesh::Dome(0.5f, 1.0f, 14, 5);
+    static const std::shared_ptr<engine::Mesh> cone = engine::Mesh::Cone(0.5f, 1.0f, 14);
+    static const std::shared_ptr<engine::Mesh> torus = UnitRing();
+    switch (shape) {
+    case ItemModelPart::Shape::Cylinder: return cylinder;
+    case ItemModelPart::Shape::Sphere: return sphere;
+    case ItemModelPart::Shape::Dome: return dome;
+    case ItemModelPart::Shape::Cone: return taper > 0 ? TaperedCone(taper) : cone;
+    case ItemModelPart::Shape::Torus: return torus;
+    case ItemModelPart::Shape::Box: break;
+    }
+    return box;
 }
 
 } // namespace
@@ -50,6 +91,7 @@ ItemModelDescription ItemModelDescription::Read(engine::DataReader& r)
             if (p.Has("offset")) part.offset = p.Vec3("offset");
             if (p.Has("rotation")) part.rotation = p.Vec3("rotation");
             part.colour = p.Colour("colour");
+            part.taper = p.OptionalFloat("taper", 0.0f, engine::DataRange<float>(0.0f, 1.0f));
             return part;
         },
         1);
@@ -97,7 +139,7 @@ engine::Template ItemModelDescription::BuildTemplate() const
             piece->transform()->SetLocalPosition(part.offset);
             piece->transform()->SetLocalEulerAngles(part.rotation);
             piece->transform()->SetLocalScale(part.size);
-            piece->AddComponent<engine::MeshFilter>(UnitMesh(part.shape));
+            piece->AddComponent<engine::MeshFilter>(UnitMesh(part.shape, part.taper));
             piece->AddComponent<engine::MeshRenderer>()->SetSharedMaterial((*materials)[i]);
         }
     });

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/scenes/PersistentHubBuilder.h"
 #include "game/storage/ItemModelDescription.h"
+#include "game/storage/StorageObjectGenerator.h"
 #include "game/storage/StorageDesignData.h"
 #include "game/storage/StorageObject.h"
 #include "tests/storage/StorageTestWorld.h"
@@ -258,6 +259,35 @@ TEST(StorageDesignData, GameDataServesTheItemServiceAndPlansUnitsOfEveryCity)
         }
         EXPECT_GE(value, city->MinPrice) << "the pools can reach the city's lowest target";
         world.items->UpdateAlreadyDiscoveredItems();  // the never-found commons come back
+    }
+}
+
+// Once the player has found every common item, a unit's value comes from its
+// city's own pools alone; they hold enough, from cheap to costly, to reach the
+// lowest target of every city, draw after draw.
+TEST(StorageDesignData, EveryCitysOwnPoolsReachItsTargetsOnceEveryCommonIsFound)
+{
+    StorageWorld world;
+    StorageTutorialLink::CanIRunGlobalTutorialHook = [](TutorialProgressGlobal) { return false; };
+    world.items->UseDesignData(GameData());
+    world.items->AwakeInitialize();
+    ASSERT_TRUE(world.save->LastSavedData.AllObjectSavedData);
+    for (const StorageObjectSO* item : GameData().AllCommonObjects->GroupedStorageObjects)
+        world.save->LastSavedData.AllObjectSavedData->AddToArray(item->ObjectID);
+    world.items->UpdateAlreadyDiscoveredItems();
+    ASSERT_TRUE(world.items->NotDiscoveredCommonItems.empty());
+
+    for (const CitiesSO* city : GameData().Cities()) {
+        SCOPED_TRACE(static_cast<int>(city->CityIndex));
+        world.save->LastSavedData.CurrentCityData->CityIndex = city->CityIndex;
+        for (int draw = 0; draw < 20; ++draw) {
+            SeparatedStorageObjects pools = world.items->ReturnStorageOBjects(world.items->GiveMeAllAvailableStorageOBjects());
+            int value = 0;
+            for (const StorageObjectSO* item : world.items->LevelObjectsGenerator->GenerateStorageObjects(
+                     city->MinPrice, city->MaxPrice, pools, false, false))
+                value += item->price;
+            ASSERT_GE(value, city->MinPrice) << "draw " << draw;
+        }
     }
 }
 

@@ -20,6 +20,12 @@ TEST(MeshTest, ProceduralShapesFaceTheirNormals)
         {"plane", Mesh::Plane(4, 6), 2, {4, 0, 6}},
         {"quad", Mesh::Quad(2, 1), 2, {2, 1, 0}},
         {"cylinder", Mesh::Cylinder(0.5f, 2, 12), 12 * 2 + 12 * 2, {1, 2, 1}},
+        // The slivers at a pole or a cone's tip have no area and are left out.
+        {"sphere", Mesh::Sphere(0.5f, 12, 6), 12 * 6 * 2 - 2 * 12, {1, 1, 1}},
+        {"dome", Mesh::Dome(0.5f, 0.5f, 12, 3), 12 * 3 * 2 - 12 + 12, {1, 0.5f, 1}},
+        {"torus", Mesh::Torus(0.4f, 0.1f, 12, 8), 12 * 8 * 2, {1, 0.2f, 1}},
+        {"cone", Mesh::Cone(0.5f, 1, 12), 12 + 12, {1, 1, 1}},
+        {"cut cone", Mesh::Cone(0.5f, 1, 12, 0.25f), 12 * 2 + 12 + 12, {1, 1, 1}},
     };
     for (const Case& c : cases) {
         const Mesh& m = *c.mesh;
