@@ -85,9 +85,11 @@ void ParticleToTarget::ThrowReward(ParticleSpriteType kind, engine::Vector3 from
     engine::GameObject* target = TargetFor(kind);
     if (target && hub->ParticleToTargetPrefab) {
         engine::GameObject* burst = engine::GameObject::Instantiate(hub->ParticleToTargetPrefab);
-        if (burst) {
-            burst->transform()->SetPosition(from);
-            if (auto* particles = burst->GetComponent<ParticleToTarget>()) particles->Initialize(kind, target);
+        // The emitter starts where the reward was won (a template may hold it
+        // under a canvas of its own).
+        if (auto* particles = burst ? burst->GetComponentInChildren<ParticleToTarget>() : nullptr) {
+            particles->transform()->SetPosition(from);
+            particles->Initialize(kind, target);
         }
     }
     // Credited now, so a scene change or a quit during the flight loses nothing.

@@ -32,6 +32,9 @@ void UI_Panel_LevelUp::Initialize(std::shared_ptr<PanelDataClass> panelData)
     // The life cycle keeps the set it starts with, so the close handler needs one to fill.
     if (!panelActions) panelActions = std::make_shared<UI_Panel_Actions>();
     LevelUpData = std::dynamic_pointer_cast<::LevelUpData>(panelData);
+    // No rewarded-ads service plays ads yet: a reward that needs them is not
+    // offered rather than paid without them.
+    if (AquirableButton && ButtonSettings.NeedToWatchAd > 0) AquirableButton->gameObject()->SetActive(false);
     if (AquirableButton) {
         AquirableButton->onClick.RemoveAllListeners();
         Ref<UI_Panel_LevelUp> self(this);
@@ -67,6 +70,7 @@ void UI_Panel_LevelUp::CloseAndPayHalf()
     // A second tap during the close animation pays nothing more.
     if (halfRewardQueued_) return;
     halfRewardQueued_ = true;
+    if (fullRewardPaid_) return;  // the button paid the whole reward: nothing more on closing
     // Changed in place: the life cycle holds this set, not the field.
     if (!panelActions) panelActions = std::make_shared<UI_Panel_Actions>();
     const GameAquirableTypes what = ButtonSettings.Getting;
@@ -76,7 +80,7 @@ void UI_Panel_LevelUp::CloseAndPayHalf()
 
 void UI_Panel_LevelUp::UseAquirableButton()
 {
-    if (fullRewardPaid_) return;
+    if (fullRewardPaid_ || halfRewardQueued_ || ButtonSettings.NeedToWatchAd > 0) return;
     fullRewardPaid_ = true;
     PayReward(ButtonSettings.Getting, ButtonSettings.howMuchGet);
     AdWatchedSuccesully();

@@ -1,7 +1,6 @@
 #pragma once
-// The panel of one level gained: closing it pays half the reward; the button
-// pays the full reward and then shrinks away, so a player who uses it and
-// then closes gets both.
+// The panel of one level gained: the reward is paid once, either half of it
+// on closing or the whole of it by the button, which then shrinks away.
 
 #include <memory>
 

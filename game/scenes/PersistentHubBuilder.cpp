@@ -18,6 +18,7 @@
 #include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TimeStampManager.h"
+#include "game/counters/CounterPanelTemplates.h"
 #include "game/counters/CountersDesignData.h"
 #include "game/core/audio/AudioDesignData.h"
 #include "game/core/audio/MusicManager.h"
@@ -67,7 +68,10 @@ void WireCounters(PernamentScene& hub)
     engine::DataRegistry data;
     LoadCountersDesignData(data);
     if (!data.Finish()) engine::Log::Error(data.ErrorReport());
-    if (const auto* c = data.Find<CountersDesignData>("Counters")) c->ApplyTo(hub);
+    if (const auto* c = data.Find<CountersDesignData>("Counters")) {
+        c->ApplyTo(hub);
+        RegisterLevelUpPanel(c->LevelUpReward);
+    }
 }
 } // namespace
 
@@ -119,5 +123,6 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->itemManager = Add<ItemManager>(root, "ItemManager");
     hub->RareSpecialManager = Add<ShowRareAndSpecialItemsManager>(root, "ShowRareAndSpecialItemsManager");
     WireCounters(*hub);
+    hub->ParticleToTargetPrefab = MakeRewardBurstTemplate();
     return root;
 }

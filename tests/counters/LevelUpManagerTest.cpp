@@ -115,11 +115,26 @@ TEST(LevelUpManager, WithoutABarThePanelsStillShowAndPawningIsAsked)
     EXPECT_EQ(h.pawnShop->pawningChecks, 1);
 }
 
-TEST(LevelUpManager, PanelShowsHalfAndPaysHalfOnCloseAndTheFullRewardFromItsButton)
+// The reward is paid exactly once: half of it on closing, or the whole of it
+// by the button, after which closing pays nothing more. A reward that needs
+// ads is not offered on the button while no ads service can play them.
+TEST(LevelUpManager, PanelPaysItsRewardOnceByTheButtonOrHalfOnClose)
 {
-    for (bool useButton : {false, true}) {
-        SCOPED_TRACE(useButton ? "button, then close" : "close only");
+    const struct {
+        int ads;
+        bool useButton;
+        bool buttonShown;
+        int paid;
+    } cases[] = {
+        {0, false, true, 3},
+        {0, true, true, 7},
+        {1, false, false, 3},
+        {1, true, false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ads " << c.ads << (c.useButton ? ", button, then close" : ", close only"));
         CounterHub h;
+        h.reward.NeedToWatchAd = c.ads;
         const int money = h.player().MoneyCount;
         h.levels->AddValue(2000);
         h.Run(2.0);
@@ -127,8 +142,9 @@ TEST(LevelUpManager, PanelShowsHalfAndPaysHalfOnCloseAndTheFullRewardFromItsButt
         ASSERT_EQ(open.size(), 1u);
         EXPECT_EQ(open[0]->WhatToAquireCount->thisText->text(), "3$");
         EXPECT_EQ(open[0]->LevelUpText->text(), "2");
-        CloseEveryPanel(h, useButton);
-        EXPECT_EQ(h.player().MoneyCount, money + (useButton ? 7 + 3 : 3));
+        EXPECT_EQ(open[0]->AquirableButton->gameObject()->activeSelf(), c.buttonShown);
+        CloseEveryPanel(h, c.useButton);
+        EXPECT_EQ(h.player().MoneyCount, money + c.paid);
     }
 }
 

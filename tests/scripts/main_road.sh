@@ -11,7 +11,17 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out="$bin/test-output/main_road"
 rm -rf "$out" "$out-window"
-shots="menu city garage bidding result city_after"
+shots="menu city garage bidding burst result levelup city_after"
+
+# The game's data with a first level that one visit's profit completes.
+cp -r "$here/../../data" "$dir/data"
+python3 - "$dir/data/counters/Counters.json" <<'PY'
+import json, sys
+counters = json.load(open(sys.argv[1]))
+counters["FirstLevelCompletionPoints"] = 100
+json.dump(counters, open(sys.argv[1], "w"), indent=1)
+PY
+export STORAGE_DATA_DIR="$dir/data"
 
 # What a new player starts with, to compare the store against.
 "$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
@@ -52,6 +62,13 @@ if p1["MoneyCount"] != p0["MoneyCount"] - paid + prize:
 gained = (p1["PlayerLevel"], p1["LevelPoints"]) > (p0["PlayerLevel"], p0["LevelPoints"])
 if gained != (profit > 0):
     errors.append("experience %s after a profit of %d" % ((p1["PlayerLevel"], p1["LevelPoints"]), profit))
+# Each level gained pays its reward once: half of it, its ads not being played.
+reward = json.load(open(dir + "/data/counters/Counters.json"))["LevelUpReward"]
+levels = p1["PlayerLevel"] - p0["PlayerLevel"]
+if levels < 1:
+    errors.append("no level-up from a profit of %d" % profit)
+if p1["DimondsCount"] != p0["DimondsCount"] + levels * (reward["howMuchGet"] // 2):
+    errors.append("diamonds %d after %d level-ups, from %d" % (p1["DimondsCount"], levels, p0["DimondsCount"]))
 level0, level1 = first["CityData"]["LastlevelData"], after["CityData"]["LastlevelData"]
 if level1["progress"] != level0["progress"] + progress:
     errors.append("level progress %d, expected +%d" % (level1["progress"], progress))

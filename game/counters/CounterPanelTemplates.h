@@ -1,0 +1,13 @@
+#pragma once
+// The counters' own templates: the level-up panel (registered with the panel
+// spawner's list) and the reward burst that flies to a counter (held by the
+// persistent hub).
+
+#include "engine/core/GameObject.h"
+#include "game/rewards/SomethingForSomethigSO.h"
+
+// The panel of one level gained, offering `reward` (its count and its ads).
+engine::Template MakeLevelUpPanelTemplate(SomethingForSomethigSO reward);
+void RegisterLevelUpPanel(SomethingForSomethigSO reward);
+// A one-shot burst of icons drawn over every screen, pulled to its target.
+engine::Template MakeRewardBurstTemplate();
