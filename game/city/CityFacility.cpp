@@ -11,6 +11,7 @@
 #include "game/scenes/SceneScaffold.h"
 #include "game/storage/StorageDesignData.h"
 #include "game/ui/CounterWidgets.h"
+#include "game/ui/StreetBackdrop.h"
 #include "game/ui/UI_PanelTemplates.h"
 
 namespace {
@@ -64,11 +65,29 @@ void CityFacility::Start()
 
 void BuildCityMainContent(engine::Scene& /*scene*/, const SceneScaffold& s)
 {
+    const UiTheme& theme = GameTheme();
+    StreetBackdropLook street;
+    street.doors = false;
+    street.groundTop = -420;
+    BuildStreetBackdrop(s.content, street);
+
+    // The storage facility the player drives to: a building with its units' doors and its number on a sign.
     engine::RectTransform* rect = PanelNode("Facility", s.content, {0, 0}, {520, 360});
-    PanelFill(rect, engine::Color(0.55f, 0.42f, 0.25f, 1.0f), true);
     auto* facility = rect->gameObject()->AddComponent<CityFacility>();
-    facility->PlayButton = rect->gameObject()->AddComponent<engine::Button>();
-    facility->Label = PanelLabel(PanelNode("Text", rect, {0, 0}, {500, 200}), 64, engine::Color(1, 1, 1, 1));
+    facility->PlayButton = ThemeButton(rect->gameObject()->AddComponent<engine::Button>(), PanelFill(rect, UiLook::Facility, true));
+    PanelFill(PanelNode("Roof", rect, {0, 165}, {560, 50}), theme.scenery.roof)->box.cornerRadius = 12;
+    for (float x : {-160.0f, 0.0f, 160.0f}) {
+        engine::UiImage* door = PanelFill(PanelNode("Door", rect, {x, -75}, {130, 190}), theme.scenery.door);
+        door->box.cornerRadius = 4;
+        door->box.gradient = engine::BoxPaint::Direction::Vertical;
+        door->box.gradientTint = engine::Color(0.75f, 0.75f, 0.75f, 1);
+        for (int i = 1; i < 6; ++i)
+            PanelFill(PanelNode("Slat", door->rectTransform(), {0, 95.0f - 190.0f * static_cast<float>(i) / 6}, {122, 4}),
+                      theme.scenery.slat);
+    }
+    engine::RectTransform* sign = PanelNode("Sign", rect, {0, 88}, {150, 84});
+    PanelFill(sign, UiLook::BadgeMoney);
+    facility->Label = PanelLabel(PanelNode("Text", sign, {0, 0}, {140, 80}), theme.type.heading, theme.text.onDark);
 
     // The player's counters along the top, so what a visit paid shows on coming back.
     engine::RectTransform* bar = PanelNode("TopBar", s.content, {0, 880}, {1080, 110});

@@ -27,8 +27,7 @@ using engine::Vector2;
 
 namespace {
 
-const Color kInk{0.15f, 0.13f, 0.12f, 1.0f};
-const Color kButton{0.25f, 0.45f, 0.75f, 1.0f};
+Color Ink() { return GameTheme().text.ink; }
 
 engine::Text* Label(RectTransform* rect, const std::string& text, float size, Color color,
                     engine::TextAnchor align = engine::TextAnchor::MiddleCenter)
@@ -49,29 +48,30 @@ engine::Text* KeyLabel(RectTransform* rect, LocalizationGroup group, int key, fl
     return t;
 }
 
-engine::Button* Plate(RectTransform* rect, Color color)
+// A themed button with a caption that follows the language.
+engine::Button* CaptionedButton(RectTransform* rect, UiLook look, LocalizationGroup group, int key)
 {
-    rect->gameObject()->AddComponent<engine::UiImage>()->color = color;
-    return rect->gameObject()->AddComponent<engine::Button>();
-}
-
-std::shared_ptr<const engine::Sprite> Swatch(engine::Color32 c)
-{
-    return engine::Sprite::FromImage(std::make_shared<const engine::Image>(8, 8, c), "swatch");
+    engine::Text* caption = nullptr;
+    engine::Button* button = PanelButton(rect, look, &caption);
+    auto* loc = caption->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
+    loc->thisText = caption;
+    loc->Localization = LocalizationEnumClass::Create(group, key);
+    return button;
 }
 
 // A row with a caption, a picture and an end text (options panel).
 UI_Button_Controller_WithLabel* LabelledButton(RectTransform* body, const std::string& name, float y, int captionKey)
 {
     RectTransform* caption = PanelNode(name + "Caption", body, {-230, y}, {340, 120});
-    KeyLabel(caption, LocalizationGroup::Panel_GameOptions, captionKey, 52, kInk);
+    KeyLabel(caption, LocalizationGroup::Panel_GameOptions, captionKey, 52, Ink());
     RectTransform* row = PanelNode(name, body, {170, y}, {440, 150});
     auto* ctrl = row->gameObject()->AddComponent<UI_Button_Controller>();
-    ctrl->Button = Plate(row, Color(0.85f, 0.82f, 0.75f, 1));
+    ctrl->buttonBGImage = PanelFill(row, UiLook::ButtonPlain, true);
+    ctrl->Button = ThemeButton(row->gameObject()->AddComponent<engine::Button>(), ctrl->buttonBGImage.get());
     RectTransform* pic = PanelNode("Picture", row, {-150, 0}, {120, 120});
     ctrl->ButtonImage = pic->gameObject()->AddComponent<engine::UiImage>();
     RectTransform* text = PanelNode("EndText", row, {60, 0}, {280, 120});
-    ctrl->EndButtonText = Label(text, "", 44, kInk);
+    ctrl->EndButtonText = Label(text, "", 44, Ink());
     auto* withLabel = row->gameObject()->AddComponent<UI_Button_Controller_WithLabel>();
     withLabel->btnController = ctrl;
     return withLabel;
@@ -80,13 +80,14 @@ UI_Button_Controller_WithLabel* LabelledButton(RectTransform* body, const std::s
 UI_Toggle_Controller* Toggle(RectTransform* body, const std::string& name, float y, int captionKey)
 {
     RectTransform* caption = PanelNode(name + "Caption", body, {-230, y}, {340, 120});
-    KeyLabel(caption, LocalizationGroup::Panel_GameOptions, captionKey, 52, kInk);
-    RectTransform* rect = PanelNode(name, body, {170, y}, {240, 110});
+    KeyLabel(caption, LocalizationGroup::Panel_GameOptions, captionKey, 52, Ink());
+    const Vector2 size{240, 110};
+    RectTransform* rect = PanelNode(name, body, {170, y}, size);
     auto* toggle = rect->gameObject()->AddComponent<UI_Toggle_Controller>();
     toggle->ToggleImage = rect->gameObject()->AddComponent<engine::UiImage>();
-    toggle->OnSprite = Swatch(engine::Color32(70, 170, 90, 255));
-    toggle->OffSprite = Swatch(engine::Color32(150, 150, 150, 255));
-    toggle->sliderButton = rect->gameObject()->AddComponent<engine::Button>();
+    toggle->OnSprite = SwitchSprite(true, size);
+    toggle->OffSprite = SwitchSprite(false, size);
+    toggle->sliderButton = ThemeButton(rect->gameObject()->AddComponent<engine::Button>(), toggle->ToggleImage.get());
     toggle->slider = rect->gameObject()->AddComponent<engine::Slider>();
     return toggle;
 }
@@ -96,7 +97,7 @@ RectTransform* Title(PanelFrame& f, LocalizationGroup group, int key)
     RectTransform* title = PanelNode("Title", f.body, {0, 0}, {800, 160});
     title->SetAnchors({0.5f, 1}, {0.5f, 1});
     title->SetAnchoredPosition({0, -120});
-    KeyLabel(title, group, key, 64, kInk);
+    KeyLabel(title, group, key, GameTheme().type.heading, Ink());
     return title;
 }
 
@@ -128,10 +129,10 @@ void FillPlayer(UI_Panel_ChoosePlayerImageAndName& p, PanelFrame& f)
     Title(f, LocalizationGroup::Panel_ChoosePlayer,
           static_cast<int>(LocalizatianPanelChoosePlayerEnums::TextSetYourImageAndName));
     RectTransform* entry = PanelNode("NameInput", f.body, {0, 300}, {700, 130});
-    entry->gameObject()->AddComponent<engine::UiImage>()->color = Color(1, 1, 1, 1);
+    PanelFill(entry, UiLook::Card, true);
     p.TMPInput = entry->gameObject()->AddComponent<engine::InputField>();
     RectTransform* entryText = PanelNode("Text", entry, {0, 0}, {660, 110});
-    p.TMPInput->textComponent = Label(entryText, "", 56, kInk);
+    p.TMPInput->textComponent = Label(entryText, "", 56, Ink());
     p.PlayerNameLimit = data.PlayerNameLimit;
 
     RectTransform* grid = PanelNode("Portraits", f.body, {0, -120}, {860, 600});
@@ -150,9 +151,8 @@ void FillPlayer(UI_Panel_ChoosePlayerImageAndName& p, PanelFrame& f)
     p.PortraitButtonPrefab = PortraitButtonTemplate();
 
     RectTransform* ok = PanelNode("Confirm", f.body, {0, -500}, {360, 130});
-    p.ProgressButton = Plate(ok, Color(0.25f, 0.6f, 0.3f, 1));
-    KeyLabel(PanelNode("Text", ok, {0, 0}, {340, 110}), LocalizationGroup::Shared_Text,
-             static_cast<int>(LocalizatianSharedTextEnums::TextOK), 56, Color::white());
+    p.ProgressButton = CaptionedButton(ok, UiLook::ButtonPrimary, LocalizationGroup::Shared_Text,
+                                       static_cast<int>(LocalizatianSharedTextEnums::TextOK));
 }
 
 void FillQuit(UI_Panel_QuitGame& p, PanelFrame& f)
@@ -161,15 +161,13 @@ void FillQuit(UI_Panel_QuitGame& p, PanelFrame& f)
     f.body->SetSizeDelta({900, 700});
     Title(f, LocalizationGroup::UIPanels, static_cast<int>(UIPanels::Quit_Game));
     RectTransform* ask = PanelNode("Question", f.body, {0, 40}, {800, 200});
-    KeyLabel(ask, LocalizationGroup::UIPanels, static_cast<int>(UIPanels::want_to_quit_the_game), 52, kInk);
+    KeyLabel(ask, LocalizationGroup::UIPanels, static_cast<int>(UIPanels::want_to_quit_the_game), 52, Ink());
     RectTransform* yes = PanelNode("Yes", f.body, {-200, -220}, {320, 130});
-    p.ProgressButton = Plate(yes, Color(0.75f, 0.3f, 0.25f, 1));
-    KeyLabel(PanelNode("Text", yes, {0, 0}, {300, 110}), LocalizationGroup::Shared_Text,
-             static_cast<int>(LocalizatianSharedTextEnums::Yes), 56, Color::white());
+    p.ProgressButton = CaptionedButton(yes, UiLook::ButtonDanger, LocalizationGroup::Shared_Text,
+                                       static_cast<int>(LocalizatianSharedTextEnums::Yes));
     RectTransform* no = PanelNode("No", f.body, {200, -220}, {320, 130});
-    p.buttonNo = Plate(no, kButton);
-    KeyLabel(PanelNode("Text", no, {0, 0}, {300, 110}), LocalizationGroup::Shared_Text,
-             static_cast<int>(LocalizatianSharedTextEnums::No), 56, Color::white());
+    p.buttonNo = CaptionedButton(no, UiLook::ButtonSecondary, LocalizationGroup::Shared_Text,
+                                 static_cast<int>(LocalizatianSharedTextEnums::No));
 }
 
 CharacterGender GenderNamed(const std::string& s) { return s == "Female" ? CharacterGender::Female : CharacterGender::Male; }
@@ -224,12 +222,11 @@ engine::Template LanguageButtonTemplate()
             auto* rect = static_cast<RectTransform*>(root.transform());
             rect->SetSizeDelta({640, 150});
             auto* ctrl = root.AddComponent<UI_Button_Controller>();
-            ctrl->buttonBGImage = root.AddComponent<engine::UiImage>();
-            ctrl->buttonBGImage->color = Color(0.85f, 0.82f, 0.75f, 1);
-            ctrl->Button = root.AddComponent<engine::Button>();
+            ctrl->buttonBGImage = PanelFill(rect, UiLook::ButtonPlain, true);
+            ctrl->Button = ThemeButton(root.AddComponent<engine::Button>(), ctrl->buttonBGImage.get());
             RectTransform* flag = PanelNode("Flag", rect, {-220, 0}, {160, 110});
             ctrl->ButtonImage = flag->gameObject()->AddComponent<engine::UiImage>();
-            ctrl->EndButtonText = Label(PanelNode("Name", rect, {80, 0}, {400, 120}), "", 52, kInk);
+            ctrl->EndButtonText = Label(PanelNode("Name", rect, {80, 0}, {400, 120}), "", 52, Ink());
         },
         [] { return std::make_unique<RectTransform>(); });
 }

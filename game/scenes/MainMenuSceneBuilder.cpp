@@ -12,6 +12,7 @@
 #include "game/screen/OrientationChange.h"
 #include "game/screen/PhoneNotchFixer.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
+#include "game/ui/StreetBackdrop.h"
 #include "game/ui/UI_PanelTemplates.h"
 
 using engine::Color;
@@ -19,15 +20,11 @@ using engine::GameObject;
 using engine::RectTransform;
 
 namespace {
-void MenuLabel(RectTransform* rect, LocalizatianSceneMainMenuEnums key, float size)
+void Localize(engine::Text* t, LocalizationGroup group, int key)
 {
-    auto* t = rect->gameObject()->AddComponent<engine::Text>();
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
+    auto* loc = t->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
     loc->thisText = t;
-    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::Scene_MainMenu, static_cast<int>(key));
+    loc->Localization = LocalizationEnumClass::Create(group, key);
 }
 
 void Fit(engine::GameObject* holder, const SceneScaffold& s, RectTransform* panel)
@@ -50,26 +47,30 @@ void BuildMainMenuContent(engine::Scene& scene, const SceneScaffold& s)
     Fit(s.content->gameObject(), s, s.content);
     Fit(s.panelParent->gameObject(), s, s.panelParent);
 
-    MenuLabel(PanelNode("Title", s.content, {0, 500}, {1000, 300}), LocalizatianSceneMainMenuEnums::GameTitle, 96);
+    const UiTheme& theme = GameTheme();
+    BuildStreetBackdrop(s.content, {});
+    // The title painted on a sign over the storage units, a price tag hanging at its corner.
+    RectTransform* sign = PanelNode("TitleSign", s.content, {0, 560}, {920, 300});
+    PanelFill(sign, UiLook::TitleSign);
+    engine::Text* title = PanelLabel(PanelNode("Title", sign, {0, 0}, {860, 260}), theme.type.title, theme.text.title);
+    title->SetWrap(false);
+    title->SetAutoSize(true, theme.type.heading, theme.type.title);
+    Localize(title, LocalizationGroup::Scene_MainMenu, static_cast<int>(LocalizatianSceneMainMenuEnums::GameTitle));
+    RectTransform* tag = PanelNode("PriceTag", sign, {400, -130}, {110, 110});
+    PanelFill(tag, UiLook::BadgeMoney);
+    PanelLabel(PanelNode("Sign", tag, {0, 0}, {110, 110}), 72, theme.text.onDark)->SetText("$");
 
     RectTransform* start = PanelNode("StartButton", s.content, {0, -300}, {640, 200});
-    start->gameObject()->AddComponent<engine::UiImage>()->color = Color(0.20f, 0.65f, 0.30f, 1.0f);
+    engine::Text* startText = nullptr;
     auto* starter = start->gameObject()->AddComponent<StarButtonController>();
-    starter->startButton = start->gameObject()->AddComponent<engine::Button>();
+    starter->startButton = PanelButton(start, UiLook::ButtonPrimary, &startText);
     starter->SwitchToscene = LoadMenuDesignData().StartScene;
-    MenuLabel(PanelNode("Text", start, {0, 0}, {600, 180}), LocalizatianSceneMainMenuEnums::GameStarts, 72);
+    startText->SetFontSize(72);
+    Localize(startText, LocalizationGroup::Scene_MainMenu, static_cast<int>(LocalizatianSceneMainMenuEnums::GameStarts));
 
     RectTransform* options = PanelNode("OptionsButton", s.content, {0, -560}, {420, 150});
-    options->gameObject()->AddComponent<engine::UiImage>()->color = Color(0.25f, 0.45f, 0.75f, 1.0f);
+    engine::Text* optionsText = nullptr;
     auto* opener = options->gameObject()->AddComponent<OptionsButtonController>();
-    opener->optionsButton = options->gameObject()->AddComponent<engine::Button>();
-    auto* caption = PanelNode("Text", options, {0, 0}, {400, 130});
-    auto* t = caption->gameObject()->AddComponent<engine::Text>();
-    t->SetFontSize(56);
-    t->SetAlignment(engine::TextAnchor::MiddleCenter);
-    t->raycastTarget = false;
-    auto* loc = caption->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = t;
-    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::Panel_GameOptions,
-                                                      static_cast<int>(LocalizationPanelGameOptionsEnums::TextOptions));
+    opener->optionsButton = PanelButton(options, UiLook::ButtonSecondary, &optionsText);
+    Localize(optionsText, LocalizationGroup::Panel_GameOptions, static_cast<int>(LocalizationPanelGameOptionsEnums::TextOptions));
 }

@@ -13,30 +13,34 @@
 #include "game/ui/UI_PanelTemplates.h"
 
 namespace {
-const engine::Color PillColour(0.10f, 0.11f, 0.13f, 0.85f);
+engine::RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
+{
+    return PanelNode(name, parent, pos, size);
+}
 
-// A node with a plain colour that lets taps through (none when clear).
-engine::RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
-                            engine::Color color = engine::Color(0, 0, 0, 0))
+// A node with a surface of the theme that lets taps through.
+engine::RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size, UiLook look)
 {
     engine::RectTransform* rect = PanelNode(name, parent, pos, size);
-    if (color.a > 0) PanelFill(rect, color);
+    PanelFill(rect, look);
     return rect;
 }
+
+engine::Color OnDark() { return GameTheme().text.onDark; }
 
 // The pill, its sign at the left and the number's label; the counter pops on a change.
 template <typename Controller>
 Controller* BuildPill(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
-                      const char* sign, engine::Color signColour)
+                      const char* sign, UiLook badgeLook)
 {
-    engine::RectTransform* pill = Node(name, parent, pos, size, PillColour);
+    engine::RectTransform* pill = Node(name, parent, pos, size, UiLook::Pill);
     pill->gameObject()->SetActive(false);  // connects once its label is there
     auto* controller = pill->gameObject()->AddComponent<Controller>();
     const float badge = size.y - 16;
-    engine::RectTransform* icon = Node("Icon", pill, {-size.x / 2 + 8 + badge / 2, 0}, {badge, badge}, signColour);
-    PanelLabel(Node("Sign", icon, {0, 0}, {badge, badge}), badge * 0.7f, engine::Color(1, 1, 1, 1))->SetText(sign);
+    engine::RectTransform* icon = Node("Icon", pill, {-size.x / 2 + 8 + badge / 2, 0}, {badge, badge}, badgeLook);
+    PanelLabel(Node("Sign", icon, {0, 0}, {badge, badge}), badge * 0.6f, OnDark())->SetText(sign);
     engine::RectTransform* number = Node("Value", pill, {badge / 2 + 4, 0}, {size.x - badge - 24, size.y});
-    controller->TextMeshProField = PanelLabel(number, size.y * 0.5f, engine::Color(1, 1, 1, 1));
+    controller->TextMeshProField = PanelLabel(number, size.y * 0.5f, OnDark());
     controller->TextMeshProField->SetWrap(false);
     controller->TextMeshProField->SetAutoSize(true, size.y * 0.25f, size.y * 0.5f);  // big numbers shrink, never wrap
     auto* pop = pill->gameObject()->AddComponent<AnimUiPanelOpenable>();
@@ -51,40 +55,39 @@ Controller* BuildPill(const char* name, engine::Transform* parent, engine::Vecto
 
 MoneyController* BuildMoneyCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
 {
-    return BuildPill<MoneyController>("Money", parent, pos, size, "$", engine::Color(0.85f, 0.65f, 0.10f, 1));
+    return BuildPill<MoneyController>("Money", parent, pos, size, "$", UiLook::BadgeMoney);
 }
 
 DiamondsController* BuildDiamondsCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
 {
-    return BuildPill<DiamondsController>("Diamonds", parent, pos, size, "\u25C6", engine::Color(0.20f, 0.55f, 0.90f, 1));
+    return BuildPill<DiamondsController>("Diamonds", parent, pos, size, "\u25C6", UiLook::BadgeDiamonds);
 }
 
 EnergyController* BuildEnergyCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
 {
-    return BuildPill<EnergyController>("Energy", parent, pos, size, "\u26A1", engine::Color(0.30f, 0.70f, 0.25f, 1));
+    return BuildPill<EnergyController>("Energy", parent, pos, size, "\u26A1", UiLook::BadgeEnergy);
 }
 
 LevelUpController* BuildLevelBar(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
 {
-    engine::RectTransform* root = Node("LevelBar", parent, pos, size, PillColour);
+    engine::RectTransform* root = Node("LevelBar", parent, pos, size, UiLook::Pill);
     root->gameObject()->SetActive(false);
     auto* bar = root->gameObject()->AddComponent<LevelUpController>();
     const float badge = size.y - 16;
-    engine::RectTransform* level = Node("Level", root, {-size.x / 2 + 8 + badge / 2, 0}, {badge, badge},
-                                        engine::Color(0.55f, 0.30f, 0.75f, 1));
-    bar->CurrentLevelText = PanelLabel(Node("LevelText", level, {0, 0}, {badge, badge}), badge * 0.55f, engine::Color(1, 1, 1, 1));
+    engine::RectTransform* level = Node("Level", root, {-size.x / 2 + 8 + badge / 2, 0}, {badge, badge}, UiLook::BadgeLevel);
+    bar->CurrentLevelText = PanelLabel(Node("LevelText", level, {0, 0}, {badge, badge}), badge * 0.55f, OnDark());
 
     const engine::Vector2 track{size.x - badge - 32, size.y * 0.55f};
-    engine::RectTransform* back = Node("Progress", root, {badge / 2 + 4, 0}, track, engine::Color(0.25f, 0.25f, 0.28f, 1));
+    engine::RectTransform* back = Node("Progress", root, {badge / 2 + 4, 0}, track, UiLook::Inset);
     auto* slider = back->gameObject()->AddComponent<engine::Slider>();
-    engine::RectTransform* fill = Node("Fill", back, {0, 0}, {0, 0}, engine::Color(0.55f, 0.30f, 0.75f, 1));
+    engine::RectTransform* fill = Node("Fill", back, {0, 0}, {0, 0}, UiLook::BarLevel);
     fill->SetAnchorMin({0, 0});
     fill->SetAnchorMax({1, 1});
     slider->fillRect = fill;
     slider->SetInteractable(false);
     slider->SetValueWithoutNotify(0);
     bar->LevelUpProgressSlider = slider;
-    bar->TextMeshProField = PanelLabel(Node("Points", back, {0, 0}, track), track.y * 0.7f, engine::Color(1, 1, 1, 1));
+    bar->TextMeshProField = PanelLabel(Node("Points", back, {0, 0}, track), track.y * 0.7f, OnDark());
 
     auto* pop = root->gameObject()->AddComponent<AnimUiPanelOpenable>();
     pop->PanelRect = root;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/animation/AnimateTransformExtensions.h"
+#include "game/ui/UI_PanelTemplates.h"
 
 namespace {
 // Bounces play in real time: the power-up panels stop game time.
@@ -38,9 +39,18 @@ void UI_Button_Controller::InitializeButton(std::shared_ptr<const engine::Sprite
     ButtonOnClickAction = std::move(_ButtonOnClickAction);
 }
 
-void UI_Button_Controller::SelectButton() { Bounce(1.2f, true); }
+// The plate also wears the theme's ring while chosen, so the choice shows without the size.
+void UI_Button_Controller::SelectButton()
+{
+    ShowSelectedLook(buttonBGImage.get(), true);
+    Bounce(1.2f, true);
+}
 
-void UI_Button_Controller::DeSelectButton() { Bounce(0.8f, false); }
+void UI_Button_Controller::DeSelectButton()
+{
+    ShowSelectedLook(buttonBGImage.get(), false);
+    Bounce(0.8f, false);
+}
 
 void UI_Button_Controller::Bounce(float scale, bool grow)
 {

@@ -1,6 +1,12 @@
 #include "game/ui/UI_PanelTemplates.h"
 
+#include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
+
+#include "engine/render/Image.h"
+#include "engine/ui/Rasterizer2D.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -45,6 +51,92 @@ engine::UiImage* PanelFill(RectTransform* rect, engine::Color color, bool hits)
     return image;
 }
 
+engine::UiImage* PanelFill(RectTransform* rect, UiLook look, bool hits)
+{
+    auto* image = PanelFill(rect, engine::Color::white(), hits);
+    ApplyLook(image, look);
+    return image;
+}
+
+void ApplyLook(engine::UiImage* image, UiLook look)
+{
+    if (!image) return;
+    const UiLookStyle& style = GameTheme().Look(look);
+    image->color = style.colour;
+    image->box = style.box;
+}
+
+engine::Button* ThemeButton(engine::Button* button, engine::Graphic* graphic)
+{
+    if (!button) return button;
+    button->targetGraphic = engine::Ref<engine::Graphic>(graphic);
+    button->colors = GameTheme().buttonStates;
+    return button;
+}
+
+engine::Button* PanelButton(RectTransform* rect, UiLook look, engine::Text** caption)
+{
+    engine::UiImage* plate = PanelFill(rect, look, true);
+    engine::Button* button = ThemeButton(rect->gameObject()->AddComponent<engine::Button>(), plate);
+    if (caption) {
+        const UiTheme& theme = GameTheme();
+        const engine::Vector2 size = rect->sizeDelta() - engine::Vector2(24, 16);
+        *caption = PanelLabel(PanelNode("Text", rect, {0, 0}, size), theme.type.button,
+                              look == UiLook::ButtonPlain ? theme.text.ink : theme.text.onDark);
+    }
+    return button;
+}
+
+std::shared_ptr<const engine::Sprite> SwitchSprite(bool on, engine::Vector2 size)
+{
+    static std::map<std::tuple<bool, int, int>, std::shared_ptr<const engine::Sprite>> drawn;
+    const int w = std::max(8, static_cast<int>(size.x)), h = std::max(8, static_cast<int>(size.y));
+    auto& sprite = drawn[{on, w, h}];
+    if (sprite) return sprite;
+    const UiLookStyle& track = GameTheme().Look(on ? UiLook::SwitchOn : UiLook::SwitchOff);
+    auto image = std::make_shared<engine::Image>(w, h, engine::Color32(0, 0, 0, 0));
+    engine::Rasterizer2D r(*image);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h), pad = 4;
+    const engine::RoundedBox body{pad, pad, fw - pad, fh - pad, fh};
+    engine::Color end = track.colour * track.box.gradientTint;
+    end.a = track.colour.a;
+    r.FillRoundedRect(body, {engine::Color32::From(track.colour), engine::Color32::From(end), track.box.gradient});
+    if (track.box.borderWidth > 0) r.StrokeRoundedRect(body, track.box.borderWidth, engine::Color32::From(track.box.borderColor));
+    // The knob, with a soft shadow under it.
+    const float d = fh - 2 * pad - 12, kx = on ? fw - pad - 6 - d : pad + 6, ky = pad + 6;
+    r.FillShadow({kx, ky + 3, kx + d, ky + d + 3, d}, 8, engine::Color32(0, 0, 0, 90));
+    r.FillRoundedRect({kx, ky, kx + d, ky + d, d}, {engine::Color32(255, 255, 255, 255), engine::Color32(226, 226, 226, 255),
+                                                    engine::BoxPaint::Direction::Vertical});
+    // In the free half: a check mark (two strokes) when on, an empty ring when off.
+    const engine::Color32 mark(255, 255, 255, 235);
+    const float cx = on ? pad + (fw - 2 * pad - d) * 0.45f : fw - pad - (fw - 2 * pad - d) * 0.45f, cy = fh * 0.5f;
+    const float s = d * 0.22f, t = std::max(3.0f, d * 0.1f);
+    if (on) {
+        auto stroke = [&](engine::Vector2 a, engine::Vector2 b) {
+            const engine::Vector2 dir = (b - a) * (1.0f / (b - a).magnitude());
+            const engine::Vector2 n{-dir.y * t, dir.x * t};
+            r.FillQuad({a - n * 0.5f, b - a, n}, mark);
+            r.FillRoundedRect({a.x - t / 2, a.y - t / 2, a.x + t / 2, a.y + t / 2, t}, engine::BoxPaint::Solid(mark));
+            r.FillRoundedRect({b.x - t / 2, b.y - t / 2, b.x + t / 2, b.y + t / 2, t}, engine::BoxPaint::Solid(mark));
+        };
+        stroke({cx - s, cy}, {cx - s * 0.3f, cy + s * 0.8f});
+        stroke({cx - s * 0.3f, cy + s * 0.8f}, {cx + s * 1.1f, cy - s * 0.9f});
+    } else {
+        r.StrokeRoundedRect({cx - s, cy - s, cx + s, cy + s, s}, t, mark);
+    }
+    sprite = engine::Sprite::FromImage(image, on ? "SwitchOn" : "SwitchOff");
+    return sprite;
+}
+
+void ShowSelectedLook(engine::UiImage* image, bool selected)
+{
+    if (!image) return;
+    const UiTheme& theme = GameTheme();
+    const engine::BoxStyle& own = theme.Look(UiLook::ButtonPlain).box;  // the only entries that are chosen
+    image->box.borderColor = selected ? theme.selectedBorder : own.borderColor;
+    image->box.borderWidth = selected ? theme.selectedBorderWidth : own.borderWidth;
+}
+
 PanelFrame BuildPanelFrame(GameObject& root, const PanelFrameLook& look)
 {
     PanelFrame f;
@@ -54,12 +146,11 @@ PanelFrame BuildPanelFrame(GameObject& root, const PanelFrameLook& look)
 
     RectTransform* bg = Child("Background", rootRect);
     bg->Stretch();
-    f.background = bg->gameObject()->AddComponent<engine::UiImage>();
-    f.background->color = look.dim;
+    f.background = PanelFill(bg, UiLook::Dim, true);
 
     f.body = Child("PanelRect", rootRect);
     f.body->SetSizeDelta(look.bodySize);
-    f.body->gameObject()->AddComponent<engine::UiImage>()->color = look.body;
+    PanelFill(f.body, UiLook::PanelBody, true);
 
     if (look.withCloseButton) {
         RectTransform* close = Child("CloseButton", f.body);
@@ -67,9 +158,8 @@ PanelFrame BuildPanelFrame(GameObject& root, const PanelFrameLook& look)
         close->SetAnchorMax({1, 1});
         close->SetSizeDelta({120, 120});
         close->SetAnchoredPosition({-80, -80});  // inside the body's corner, clear of the screen's edge
-        close->gameObject()->AddComponent<engine::UiImage>()->color = engine::Color(0.8f, 0.2f, 0.2f, 1.0f);
-        f.closeButton = close->gameObject()->AddComponent<engine::Button>();
-        PanelLabel(PanelNode("Cross", close, {0, 0}, {120, 120}), 80, engine::Color(1, 1, 1, 1))->SetText("\u2715");
+        f.closeButton = PanelButton(close, UiLook::Close);
+        PanelLabel(PanelNode("Cross", close, {0, 0}, {120, 120}), 72, GameTheme().text.onDark)->SetText("\u2715");
     }
 
     f.openable = root.AddComponent<AnimUIPanelOpenableBG>();

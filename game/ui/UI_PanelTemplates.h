@@ -15,11 +15,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/GenericPanelType.h"
 #include "game/ui/UI_Panel_Logic_Abstact.h"
+#include "game/ui/UiTheme.h"
 
 struct PanelFrame {
     engine::CanvasGroup* canvasGroup = nullptr;
@@ -31,9 +33,6 @@ struct PanelFrame {
 
 struct PanelFrameLook {
     engine::Vector2 bodySize{900, 1200};
-    engine::Color dim{0, 0, 0, 0.6f};
-    engine::Color body{0.95f, 0.93f, 0.88f, 1.0f};
-    engine::Color ink{0.15f, 0.13f, 0.12f, 1.0f};  // texts on the body
     bool withCloseButton = true;
 };
 
@@ -42,8 +41,23 @@ engine::RectTransform* PanelNode(const std::string& name, engine::Transform* par
                                  engine::Vector2 size);
 // A centred label on rect that lets taps through.
 engine::Text* PanelLabel(engine::RectTransform* rect, float size, engine::Color color);
-// A plain colour over rect; hits: whether it catches taps.
+// A plain colour over rect (pictures and their stand-ins); hits: whether it catches taps.
 engine::UiImage* PanelFill(engine::RectTransform* rect, engine::Color color, bool hits = false);
+// A surface of the theme over rect.
+engine::UiImage* PanelFill(engine::RectTransform* rect, UiLook look, bool hits = false);
+// Gives image the theme's look: colour, corners, gradient, border and shadow.
+void ApplyLook(engine::UiImage* image, UiLook look);
+// The button shows the theme's pressed and disabled tints on graphic; returns the button.
+engine::Button* ThemeButton(engine::Button* button, engine::Graphic* graphic);
+// A button over rect: the look's plate, the theme's states, a label in the text
+// colour for buttons at the theme's button size (returned through caption when asked).
+engine::Button* PanelButton(engine::RectTransform* rect, UiLook look, engine::Text** caption = nullptr);
+// An on/off switch's picture, size units wide and high (one pixel a unit): the
+// theme's track, a knob at the right with a check mark when on, at the left
+// with an empty ring when off. Drawn once per state and size.
+std::shared_ptr<const engine::Sprite> SwitchSprite(bool on, engine::Vector2 size);
+// The theme's ring round a chosen light entry, or its own border again.
+void ShowSelectedLook(engine::UiImage* image, bool selected);
 
 // root must carry a RectTransform (a template from MakePanelTemplate does).
 PanelFrame BuildPanelFrame(engine::GameObject& root, const PanelFrameLook& look);

@@ -12,6 +12,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
 #include "game/core/LevelUpController.h"
 #include "game/core/LevelUpManager.h"
 #include "game/core/PernamentScene.h"
@@ -270,6 +271,47 @@ TEST_F(MainMenuTest, ScreenshotsOfTheMenuAndItsPanels)
     shoot("options_panel", hub->panelSpawner->CreatePanel<UI_Panel_GameOptions>());
     shoot("language_panel", hub->panelSpawner->CreatePanel<UI_Panel_ChooseLanguage>());
     shoot("player_panel", hub->panelSpawner->CreatePanel<UI_Panel_ChoosePlayerImageAndName>());
+}
+
+// The options' switches show on and off by themselves (knob side and colour), and a
+// button that cannot be used looks it: checked on the drawn frame.
+TEST_F(MainMenuTest, OptionsSwitchesShowOnAndOffAndAnUnusableButtonLooksIt)
+{
+    FrameRenderer frames(engine);
+    RoutineHandle h = hub->panelSpawner->StartRoutine(hub->panelSpawner->CreatePanel<UI_Panel_GameOptions>());
+    Settle();
+    auto* options = Find<UI_Panel_GameOptions>();
+    ASSERT_NE(options, nullptr);
+    auto pixel = [&](engine::RectTransform* rect, float u) {
+        engine::FrameRenderer::RenderFrame();
+        const Rect r = rect->worldRect();
+        return Screen::frame().Get(static_cast<int>(r.x + r.width * u),
+                                   Screen::height() - 1 - static_cast<int>(r.y + r.height * 0.5f));
+    };
+    auto white = [](Color32 c) { return c.r > 225 && c.g > 225 && c.b > 225; };
+    auto* sound = options->SoundToggle->ToggleImage->rectTransform();
+    ASSERT_TRUE(hub->saveLoadMgr->LastSavedData.globalSettings->EnableSound);
+    EXPECT_TRUE(white(pixel(sound, 0.72f)));   // the knob at the right
+    EXPECT_FALSE(white(pixel(sound, 0.08f)));
+    const Color32 onTrack = pixel(sound, 0.1f);
+    EXPECT_GT(onTrack.g, onTrack.r + 40);      // a green track
+
+    options->SoundToggle->sliderButton->Press();
+    engine.StepFrames(2, kDt);
+    ASSERT_FALSE(hub->saveLoadMgr->LastSavedData.globalSettings->EnableSound);
+    EXPECT_TRUE(white(pixel(sound, 0.28f)));   // the knob moved to the left
+    EXPECT_FALSE(white(pixel(sound, 0.94f)));
+    const Color32 offTrack = pixel(sound, 0.92f);
+    EXPECT_LT(std::abs(offTrack.g - offTrack.r), 30);  // a grey track
+
+    engine::Button* close = options->UIOpenable->ClosingButton.get();
+    auto* closeRect = close->rectTransform();
+    const Color32 usable = pixel(closeRect, 0.3f);
+    close->SetInteractable(false);
+    engine.StepFrames(1, kDt);
+    const Color32 unusable = pixel(closeRect, 0.3f);
+    EXPECT_LT(unusable.r + 40, usable.r);
+    (void)h;
 }
 
 // A change that was saved survives the process being killed.

@@ -46,7 +46,7 @@ void BuildBase(GameObject& root)
 
     RectTransform* header = PanelNode("Header", frame.body, {0, -100}, {760, 140});
     header->SetAnchors({0.5f, 1}, {0.5f, 1});
-    base->HeaderText = PanelLabel(header, 68, look.ink);
+    base->HeaderText = PanelLabel(header, GameTheme().type.heading, GameTheme().text.ink);
 
     RectTransform* content = PanelNode("Content", frame.body, {0, -60}, {820, 880});
     auto* column = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
@@ -70,9 +70,9 @@ void RegisterModularPanelTemplates()
         AssetLoader::RegisterTemplate(
             kModularButtonBlockAsset, UiTemplate("UI_PanelBlock_Button", {520, 130}, [](GameObject& root, RectTransform* rect) {
                 auto* block = root.AddComponent<UI_PanelBlock_Button>();
-                root.AddComponent<engine::UiImage>()->color = Color(0.25f, 0.45f, 0.75f, 1);
-                block->myButon = root.AddComponent<engine::Button>();
-                block->ButtonTextTMPro = PanelLabel(PanelNode("Text", rect, {0, 0}, {500, 110}), 56, Color::white());
+                engine::Text* caption = nullptr;
+                block->myButon = PanelButton(rect, UiLook::ButtonSecondary, &caption);
+                block->ButtonTextTMPro = caption;
             }));
     if (!AssetLoader::IsRegistered(kModularImageBlockAsset))
         AssetLoader::RegisterTemplate(
@@ -85,6 +85,6 @@ void RegisterModularPanelTemplates()
         AssetLoader::RegisterTemplate(
             kModularTextBlockAsset, UiTemplate("UI_PanelBlock_Text", {780, 220}, [](GameObject& root, RectTransform*) {
                 auto* block = root.AddComponent<UI_PanelBlock_Text>();
-                block->myText = PanelLabel(static_cast<RectTransform*>(root.transform()), 48, PanelFrameLook().ink);
+                block->myText = PanelLabel(static_cast<RectTransform*>(root.transform()), 48, GameTheme().text.ink);
             }));
 }
