@@ -31,9 +31,7 @@ engine::Template UiTemplate(const char* name, std::function<void(GameObject&)> b
     return engine::Template(name, std::move(build), [] { return std::make_unique<RectTransform>(); });
 }
 
-const Color kInk{0.12f, 0.11f, 0.10f, 1};
-const Color kPaper{0.97f, 0.95f, 0.90f, 1};
-const Color kSeat{0.16f, 0.18f, 0.22f, 0.85f};
+Color Ink() { return GameTheme().text.ink; }
 
 RectTransform* Node(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size)
 {
@@ -71,12 +69,11 @@ void KeyText(engine::Text* label, Scene_Garage_UI key)
 }
 
 engine::Button* KeyButton(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size,
-                          Color color, Scene_Garage_UI caption, float textSize)
+                          UiLook look, Scene_Garage_UI caption, float textSize)
 {
     RectTransform* rect = Node(name, parent, anchor, pos, size);
-    PanelFill(rect, color, true);
-    auto* button = rect->gameObject()->AddComponent<engine::Button>();
-    engine::Text* text = Label(Centered("Text", rect, {0, 0}, size - Vector2(16, 16)), textSize, Color::white());
+    engine::Button* button = ThemeButton(rect->gameObject()->AddComponent<engine::Button>(), PanelFill(rect, look, true));
+    engine::Text* text = Label(Centered("Text", rect, {0, 0}, size - Vector2(16, 16)), textSize, GameTheme().text.onDark);
     text->SetAutoSize(true, 20, textSize);
     KeyText(text, caption);
     return button;
@@ -86,10 +83,10 @@ engine::Button* KeyButton(const std::string& name, engine::Transform* parent, Ve
 UI_BubbleText* Bubble(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size, float textSize)
 {
     RectTransform* rect = Centered(name, parent, pos, size);
-    PanelFill(rect, kPaper);
+    PanelFill(rect, UiLook::Bubble);
     auto* bubble = rect->gameObject()->AddComponent<UI_BubbleText>();
     bubble->BubbleTextParent = rect;
-    engine::Text* text = Label(Centered("Text", rect, {0, 0}, size - Vector2(24, 16)), textSize, kInk);
+    engine::Text* text = Label(Centered("Text", rect, {0, 0}, size - Vector2(24, 16)), textSize, Ink());
     text->SetAutoSize(true, 18, textSize);
     bubble->BubbleText = text;
     bubble->PopAnimCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
@@ -99,15 +96,15 @@ UI_BubbleText* Bubble(const std::string& name, engine::Transform* parent, Vector
 UI_Person* Seat(engine::Transform* parent, float x)
 {
     RectTransform* seat = Node("Seat", parent, {0.5f, 1}, {x, -190}, {250, 330});
-    PanelFill(seat, kSeat);
+    PanelFill(seat, UiLook::Seat);
     auto* person = seat->gameObject()->AddComponent<UI_Person>();
     person->ParentRect = seat;
     RectTransform* highlight = Centered("Selection", seat, {0, 40}, {236, 236});
-    PanelFill(highlight, Color(1.0f, 0.82f, 0.15f, 1));
+    PanelFill(highlight, UiLook::Selection);
     highlight->SetLocalScale(Vector3::zero());
     person->RectSelection = highlight;
     person->CharacterImage = PanelFill(Centered("Portrait", seat, {0, 40}, {210, 210}), Color::white());
-    person->NameLabel = Label(Centered("Name", seat, {0, -122}, {240, 70}), 38, Color::white());
+    person->NameLabel = Label(Centered("Name", seat, {0, -122}, {240, 70}), 38, GameTheme().text.onDark);
     person->myTextBubble = Bubble("Bubble", seat, {0, -270}, {250, 150}, 34);
     seat->SetLocalScale(Vector3::zero());
     return person;
@@ -130,13 +127,13 @@ void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
     RectTransform* bar = Node("Buttons", screen, {0.5f, 0}, {0, 130}, {1060, 190});
     auto* buttons = bar->gameObject()->AddComponent<UI_BiddingPanel>();
     const Vector2 size{196, 170};
-    buttons->Pass = KeyButton("Pass", bar, {0.5f, 0.5f}, {-420, 0}, size, Color(0.78f, 0.25f, 0.22f, 1), Scene_Garage_UI::Pass, 44);
-    buttons->CalculatePrice = KeyButton("CalculatePrice", bar, {0.5f, 0.5f}, {-210, 0}, size, Color(0.20f, 0.45f, 0.80f, 1),
+    buttons->Pass = KeyButton("Pass", bar, {0.5f, 0.5f}, {-420, 0}, size, UiLook::ButtonDanger, Scene_Garage_UI::Pass, 44);
+    buttons->CalculatePrice = KeyButton("CalculatePrice", bar, {0.5f, 0.5f}, {-210, 0}, size, UiLook::ButtonSecondary,
                                         Scene_Garage_UI::GetPrice, 40);
-    buttons->X_Ray = KeyButton("X_Ray", bar, {0.5f, 0.5f}, {0, 0}, size, Color(0.50f, 0.30f, 0.75f, 1), Scene_Garage_UI::XRay, 40);
-    buttons->KickOut = KeyButton("KickOut", bar, {0.5f, 0.5f}, {210, 0}, size, Color(0.90f, 0.50f, 0.15f, 1),
+    buttons->X_Ray = KeyButton("X_Ray", bar, {0.5f, 0.5f}, {0, 0}, size, UiLook::ButtonSpecial, Scene_Garage_UI::XRay, 40);
+    buttons->KickOut = KeyButton("KickOut", bar, {0.5f, 0.5f}, {210, 0}, size, UiLook::ButtonWarm,
                                  Scene_Garage_UI::KickOut, 40);
-    buttons->Bid = KeyButton("Bid", bar, {0.5f, 0.5f}, {420, 0}, size, Color(0.20f, 0.62f, 0.30f, 1), Scene_Garage_UI::Bid, 48);
+    buttons->Bid = KeyButton("Bid", bar, {0.5f, 0.5f}, {420, 0}, size, UiLook::ButtonPrimary, Scene_Garage_UI::Bid, 48);
     buttons->FillButtonList();
     s.bidding->BiddingUI = buttons;
 }
@@ -144,26 +141,26 @@ void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
 void BuildOpponentsPanel(GarageScreens& s, engine::Transform* root)
 {
     RectTransform* panelRect = Stretched("OpponentsPanel", root);
-    auto* bg = PanelFill(panelRect, Color(0, 0, 0, 0.5f), true);  // blocks taps on the garage meanwhile
+    auto* bg = PanelFill(panelRect, UiLook::Dim, true);  // blocks taps on the garage meanwhile
     RectTransform* body = Centered("PanelParent", panelRect, {0, 0}, {980, 1560});
-    PanelFill(body, Color(0.93f, 0.89f, 0.80f, 1));
-    KeyText(Label(Centered("Title", body, {0, 690}, {900, 110}), 68, kInk), Scene_Garage_UI::OpponentsPanel);
+    PanelFill(body, UiLook::PanelBody);
+    KeyText(Label(Centered("Title", body, {0, 690}, {900, 110}), 68, Ink()), Scene_Garage_UI::OpponentsPanel);
 
     RectTransform* cards = Centered("Cards", body, {0, 30}, {900, 1140});
     auto* group = cards->gameObject()->AddComponent<engine::CanvasGroup>();
     std::vector<engine::Ref<UI_Opponent>> list;
     for (float y : {390.0f, 0.0f, -390.0f}) {
         RectTransform* card = Centered("Opponent", cards, {0, y}, {900, 360});
-        PanelFill(card, kPaper);
+        PanelFill(card, UiLook::Card);
         auto* opponent = card->gameObject()->AddComponent<UI_Opponent>();
         opponent->FaceImage = PanelFill(Centered("Face", card, {-290, 0}, {300, 300}), Color::white());
-        engine::Text* text = Label(Centered("Text", card, {150, 0}, {560, 320}), 40, kInk, engine::TextAnchor::MiddleLeft);
+        engine::Text* text = Label(Centered("Text", card, {150, 0}, {560, 320}), 40, Ink(), engine::TextAnchor::MiddleLeft);
         text->SetAutoSize(true, 22, 40);
         opponent->TMPText = text;
         list.emplace_back(opponent);
     }
     RectTransform* buttonParent = Centered("ButtonParent", body, {0, -660}, {440, 150});
-    engine::Button* start = KeyButton("Start", buttonParent, {0.5f, 0.5f}, {0, 0}, {440, 150}, Color(0.20f, 0.62f, 0.30f, 1),
+    engine::Button* start = KeyButton("Start", buttonParent, {0.5f, 0.5f}, {0, 0}, {440, 150}, UiLook::ButtonPrimary,
                                       Scene_Garage_UI::Start, 60);
 
     auto* panel = panelRect->gameObject()->AddComponent<UI_OpponentsPanel>();
@@ -183,7 +180,7 @@ engine::Template HintTemplate()
     return UiTemplate("TapHint", [](GameObject& root) {
         auto* rect = static_cast<RectTransform*>(root.transform());
         rect->SetSizeDelta({900, 110});
-        engine::Text* text = Label(rect, 58, Color(1.0f, 0.86f, 0.2f, 1));
+        engine::Text* text = Label(rect, 58, GameTheme().text.accent);
         auto* loc = root.AddComponent<LocalisedTMPInRuntime>();
         loc->thisText = text;
         root.AddComponent<ShowMeTheMoney>()->myText_L = loc;
@@ -199,7 +196,7 @@ void BuildPrebidding(GarageScreens& s, engine::Transform* root)
     RectTransform* pre = Stretched("Prebidding", root);
     auto* look = pre->gameObject()->AddComponent<UI_Prebidding>();
     RectTransform* skipParent = Node("SkipButtonParent", pre, {1, 0}, {-160, 330}, {260, 120});
-    look->SkipButton = KeyButton("Skip", skipParent, {0.5f, 0.5f}, {0, 0}, {260, 120}, Color(0.35f, 0.38f, 0.45f, 1),
+    look->SkipButton = KeyButton("Skip", skipParent, {0.5f, 0.5f}, {0, 0}, {260, 120}, UiLook::ButtonQuiet,
                                  Scene_Garage_UI::Skip, 52);
     skipParent->SetLocalScale(Vector3::zero());
     look->SkipButtonParrent = skipParent;
@@ -213,10 +210,10 @@ engine::Template SliderTemplate()
     return UiTemplate("QuessingSlider", [](GameObject& root) {
         auto* rect = static_cast<RectTransform*>(root.transform());
         rect->SetSizeDelta({240, 44});
-        PanelFill(rect, Color(0.1f, 0.1f, 0.1f, 0.85f));
+        PanelFill(rect, UiLook::Inset);
         RectTransform* area = Centered("FillArea", rect, {0, 0}, {224, 28});
         RectTransform* fill = Stretched("Fill", area);
-        PanelFill(fill, Color(1.0f, 0.82f, 0.15f, 1));
+        PanelFill(fill, UiLook::BadgeMoney);
         auto* slider = root.AddComponent<engine::Slider>();
         slider->fillRect = fill;
         slider->SetInteractable(false);
@@ -250,7 +247,7 @@ engine::Template MoneyParticlesTemplate()
     return UiTemplate("MoneyParticles", [](GameObject& root) {
         static_cast<RectTransform*>(root.transform())->SetSizeDelta({10, 10});
         const Vector2 spots[] = {{-60, 10}, {-25, 45}, {0, -5}, {30, 40}, {60, 5}};
-        for (Vector2 p : spots) PanelFill(Centered("Coin", root.transform(), p, {26, 26}), Color(1.0f, 0.80f, 0.10f, 1));
+        for (Vector2 p : spots) PanelFill(Centered("Coin", root.transform(), p, {26, 26}), UiLook::BadgeMoney);
         auto* life = root.AddComponent<FloatAway>();
         life->lifeTime = 1.2f;
         life->fadeTime = 0.6f;

@@ -23,15 +23,19 @@ engine::RectTransform* Node(const char* name, engine::Transform* parent, engine:
     return rect;
 }
 
-engine::Text* Label(engine::RectTransform* rect, float size)
+// A node with a surface of the theme that catches taps.
+engine::RectTransform* Node(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size, UiLook look)
 {
-    return PanelLabel(rect, size, engine::Color(0.12f, 0.12f, 0.14f, 1.0f));
+    engine::RectTransform* rect = PanelNode(name, parent, pos, size);
+    PanelFill(rect, look, true);
+    return rect;
 }
 
-engine::Slider* Bar(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
-                    engine::Color fill)
+engine::Text* Label(engine::RectTransform* rect, float size) { return PanelLabel(rect, size, GameTheme().text.ink); }
+
+engine::Slider* Bar(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size, UiLook fill)
 {
-    engine::RectTransform* rect = Node(name, parent, pos, size, engine::Color(0.15f, 0.15f, 0.15f, 1.0f));
+    engine::RectTransform* rect = Node(name, parent, pos, size, UiLook::Inset);
     auto* slider = rect->gameObject()->AddComponent<engine::Slider>();
     engine::RectTransform* f = Node("Fill", rect, {0, 0}, {0, 0}, fill);
     f->SetAnchorMin({0, 0});
@@ -56,12 +60,12 @@ UI_GeneralUI* BuildHud(engine::RectTransform* content)
     engine::RectTransform* levelUp = Node("LevelUp", root, {250, 905}, {480, 90});
     hud->LevelUpCanvasGroup = levelUp->gameObject()->AddComponent<engine::CanvasGroup>();
     BuildLevelBar(levelUp, {0, 0}, {480, 90});
-    engine::RectTransform* badge = Node("StorageIndexPanel", root, {380, -640}, {200, 100}, engine::Color(0.1f, 0.1f, 0.1f, 0.8f));
+    engine::RectTransform* badge = Node("StorageIndexPanel", root, {380, -640}, {200, 100}, UiLook::Pill);
     hud->StorageIndexPanel = badge->gameObject()->AddComponent<AnimUiPanelOpenable>();
     hud->StorageIndexPanel->PanelRect = badge;
     hud->StorageIndexPanel->AutoEnableDisableObject = false;
     hud->StorageIndexText = Label(Node("StorageIndexText", badge, {0, 0}, {190, 90}), 56);
-    hud->StorageIndexText->color = engine::Color(1, 1, 1, 1);
+    hud->StorageIndexText->color = GameTheme().text.onDark;
     return hud;
 }
 
@@ -72,31 +76,30 @@ UI_ResultPanel* BuildResult(engine::RectTransform* content)
     auto* panel = root->gameObject()->AddComponent<UI_ResultPanel>();
     auto* open = root->gameObject()->AddComponent<AnimUIPanelOpenableBG>();
     open->myCanvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
-    engine::RectTransform* body = Node("Body", root, {0, 0}, {980, 1700}, engine::Color(0.93f, 0.90f, 0.82f, 1.0f));
+    engine::RectTransform* body = Node("Body", root, {0, 0}, {980, 1700}, UiLook::PanelBody);
     open->PanelRect = body;
     panel->OpenablePanel = open;
     panel->luckySpin = Node("LuckySpin", root, {0, 0}, {10, 10})->gameObject()->AddComponent<UI_LuckySpin>();
     for (int k = 0; k < 4; ++k) {
-        engine::RectTransform* row = Node("Row", body, {0, 640.0f - 230.0f * static_cast<float>(k)}, {900, 200},
-                                          engine::Color(1, 1, 1, 1));
+        engine::RectTransform* row = Node("Row", body, {0, 640.0f - 230.0f * static_cast<float>(k)}, {900, 200}, UiLook::Card);
         auto* r = row->gameObject()->AddComponent<UI_PlayerResult>();
         r->RatingsText = Label(Node("Rating", row, {-390, 0}, {100, 100}), 56);
         r->PlayerImage = Node("Picture", row, {-260, 0}, {150, 150}, engine::Color(0.6f, 0.6f, 0.7f, 1))
                              ->gameObject()->GetComponent<engine::UiImage>();
-        r->CrownObject = Node("Crown", row, {-260, 90}, {80, 50}, engine::Color(1.0f, 0.8f, 0.1f, 1));
-        r->LuckySpinObject = Node("LuckySpin", row, {390, 60}, {80, 80}, engine::Color(0.9f, 0.3f, 0.6f, 1));
+        r->CrownObject = Node("Crown", row, {-260, 90}, {80, 50}, UiLook::BadgeMoney);
+        r->LuckySpinObject = Node("LuckySpin", row, {390, 60}, {80, 80}, UiLook::BadgeLevel);
         engine::RectTransform* money = Node("Money", row, {120, 45}, {500, 80});
         Label(money, 52);
         r->ProgressText_L = money->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
         r->ProgressText_L->thisText = money->gameObject()->GetComponent<engine::Text>();
-        r->ProgressSlider = Bar("ProgressSlider", row, {120, -40}, {560, 50}, engine::Color(0.2f, 0.7f, 0.3f, 1));
+        r->ProgressSlider = Bar("ProgressSlider", row, {120, -40}, {560, 50}, UiLook::BarProgress);
         r->LuckySpinGoalSlider = row->gameObject()->AddComponent<engine::Slider>();
         r->LuckySpinGoalSlider->SetValueWithoutNotify(0.5f);
         r->particles = Node("Particles", row, {0, 0}, {10, 10})->gameObject();
         r->particles->SetActive(false);
         panel->myPlayersResult.push_back(r);
     }
-    engine::RectTransform* goal = Node("StorageResult", body, {0, -380}, {900, 300}, engine::Color(0.85f, 0.95f, 1.0f, 1));
+    engine::RectTransform* goal = Node("StorageResult", body, {0, -380}, {900, 300}, UiLook::Card);
     auto* g = goal->gameObject()->AddComponent<UI_StorageResult>();
     engine::RectTransform* sentence = Node("MainText", goal, {0, 90}, {860, 90});
     Label(sentence, 44);
@@ -106,16 +109,16 @@ UI_ResultPanel* BuildResult(engine::RectTransform* content)
     g->GoalOpponentImageParent = opponent->gameObject();
     g->GoalOpponentImage = Node("OpponentImage", opponent, {0, 0}, {110, 110}, engine::Color(1, 1, 1, 1))
                                ->gameObject()->GetComponent<engine::UiImage>();
-    g->ProgressSlider = Bar("GoalSlider", goal, {60, -40}, {600, 60}, engine::Color(0.2f, 0.5f, 0.9f, 1));
+    g->ProgressSlider = Bar("GoalSlider", goal, {60, -40}, {600, 60}, UiLook::BarGoal);
     g->SliderText = Label(Node("SliderText", goal, {60, -40}, {600, 60}), 40);
-    g->SliderText->color = engine::Color(1, 1, 1, 1);
+    g->SliderText->color = GameTheme().text.onDark;
     g->particles = Node("Particles", goal, {0, 0}, {10, 10})->gameObject();
     g->particles->SetActive(false);
     panel->storageResult = g;
-    engine::RectTransform* ok = Node("OkButton", body, {0, -700}, {400, 150}, engine::Color(0.2f, 0.65f, 0.3f, 1));
-    panel->OkButton = ok->gameObject()->AddComponent<engine::Button>();
+    engine::RectTransform* ok = Node("OkButton", body, {0, -700}, {400, 150}, UiLook::ButtonPrimary);
+    panel->OkButton = ThemeButton(ok->gameObject()->AddComponent<engine::Button>(), ok->gameObject()->GetComponent<engine::UiImage>());
     engine::RectTransform* okCaption = Node("Text", ok, {0, 0}, {380, 130});
-    Label(okCaption, 60)->color = engine::Color(1, 1, 1, 1);
+    Label(okCaption, 60)->color = GameTheme().text.onDark;
     auto* okLabel = okCaption->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
     okLabel->thisText = okCaption->gameObject()->GetComponent<engine::Text>();
     okLabel->Initialize(std::make_shared<LocalizationSharedText>(LocalizatianSharedTextEnums::TextOK));
