@@ -1,7 +1,8 @@
 // A panel of 200 widgets (40 rows of background, icon, label, button and
 // button label) on a 540 x 960 screen: one full layout pass, and one draw.
 // A styled panel (rounded, bordered, shadowed, gradient) against a flat
-// rectangle of the same size.
+// rectangle of the same size; one UI frame of the result screen as the game
+// builds it.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Slider.h"
+#include "game/result/GarageResultUI.h"
+#include "game/result/UI_PlayerResult.h"
+#include "game/result/UI_ResultPanel.h"
+#include "game/result/UI_StorageResult.h"
+#include "game/ui/AnimUIPanelOpenableBG.h"
 
 using namespace engine;
 
@@ -157,6 +164,39 @@ void BM_RoundedShadowedPanel(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RoundedShadowedPanel)->Unit(benchmark::kMicrosecond);
+
+// The garage HUD and the result screen from the game's builder, open, its rows
+// and bars filled, on the 540 x 960 frame (the 3D garage under it is not drawn).
+void BM_ResultScreenFrame(benchmark::State& state)
+{
+    Engine engine;
+    Log::SetQuiet(true);
+    Screen::SetSize(540, 960);
+    GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    GarageResultUI ui = BuildGarageResultUI(static_cast<RectTransform*>(canvasObject->transform()));
+    ui.resultPanel->gameObject()->SetActive(true);
+    engine.Step(1.0 / 60);
+    if (ui.resultPanel->OpenablePanel) ui.resultPanel->OpenablePanel->PanelRect->SetLocalScale(Vector3::one());
+    int rank = 1;
+    for (auto& row : ui.resultPanel->myPlayersResult) {
+        row->RatingsText->SetText(Join("", rank, "."));
+        row->ProgressText_L->thisText->SetText(Join("+$", 700 - 150 * rank, ""));
+        row->ProgressSlider->SetValueWithoutNotify(0.25f * static_cast<float>(rank++));
+    }
+    ui.resultPanel->storageResult->ProgressSlider->SetValueWithoutNotify(0.4f);
+    ui.resultPanel->storageResult->SliderText->SetText("$600");
+    engine.Step(1.0 / 60);
+    Screen::RunOverlayPasses(Screen::frame());  // glyphs cached as in a running game
+    Image& frame = Screen::frame();
+    for (auto _ : state) {
+        frame.Fill(Color32(0, 0, 0, 255));
+        UiSystem::Get().Draw(frame);
+        benchmark::ClobberMemory();
+    }
+    Log::SetQuiet(false);
+}
+BENCHMARK(BM_ResultScreenFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
