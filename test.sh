@@ -17,4 +17,17 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The window tests stay out: their only reports are leaks inside libdbus and SDL. The
 # script runs are the release build's.
 ctest --test-dir build/asan -j "$jobs" --timeout 600 --output-on-failure -E "^SdlBackendTest|^script_"
+
+# The fuzz targets as libFuzzer programs where clang has libFuzzer, each over its seed corpus
+# (the runs above fed them their corpus through the plain driver already).
+probe=$(mktemp -d)
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe/p.cpp"
+if command -v clang++ >/dev/null && clang++ -fsanitize=fuzzer "$probe/p.cpp" -o "$probe/p" 2>/dev/null; then
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j "$jobs"
+  ctest --preset fuzz -j "$jobs" --timeout 300
+else
+  echo "test.sh: no clang with libFuzzer; the fuzz targets ran through their corpus driver only"
+fi
+rm -rf "$probe"
 echo "test.sh: all tests passed"

@@ -50,7 +50,7 @@ bool DataRegistry::Parse(const std::string& fileName, const std::string* text, n
     }
     try {
         doc = nlohmann::json::parse(content);
-    } catch (const nlohmann::json::parse_error& ex) {
+    } catch (const nlohmann::json::exception& ex) {  // also a number beyond a double's range
         errors_.push_back({fileName, "", std::string("not valid JSON: ") + ex.what()});
         return false;
     }

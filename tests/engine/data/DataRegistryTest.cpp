@@ -112,6 +112,7 @@ TEST(DataRegistryTest, FileLevelFaultsAreReportedNotThrown)
     };
     const Case cases[] = {
         {"bad JSON", "[{\"id\": ", "Cast.json: not valid JSON"},
+        {"number beyond a double", "[{\"id\": \"Mike\", \"StartMoney\": 1e999}]", "Cast.json: not valid JSON"},
         {"neither list nor record", "42", "Cast.json: expected a list of records or one record"},
         {"record without id", "[{\"Name\":\"x\"}]", "Cast.json: [0].id: missing"},
         {"element not a record", "[7]", "Cast.json: [0]: expected a record (an object)"},
