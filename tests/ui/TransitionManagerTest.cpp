@@ -18,6 +18,7 @@
 #include "game/ui/SceneNames.h"
 #include "game/ui/TransitionAnim.h"
 #include "game/ui/TransitionManager.h"
+#include "tests/support/GameWorld.h"
 
 using namespace engine;
 
@@ -40,21 +41,11 @@ protected:
     {
         Screen::SetSize(90, 160);
         Device::SetScreenSize(90, 160);
-        auto& sm = SceneManager::Get();
-        sm.Register(SceneNameText(SceneNames::_01_City_Main), BuildCityMainScene);
-        sm.Register(SceneNameText(SceneNames::_03_Garage), BuildGarageScene);
-        sm.Register(kTransitionOverlayScene, BuildTransitionOverlayScene);
-        // Only the hub parts the switch talks to.
-        GameObject* hubObject = GameObject::Create("PernamentScene");
-        hubObject->SetActive(false);
-        hub = hubObject->AddComponent<PernamentScene>();
-        manager = hubObject->AddComponent<TransitionManager>();
-        hub->TransitionMgr = manager;
-        hubObject->SetActive(true);
-        sm.LoadSceneNow(SceneNameText(SceneNames::_01_City_Main));
-        sm.SetActiveScene(SceneNameText(SceneNames::_01_City_Main));
+        hub = world.StartWithHub(SceneNameText(SceneNames::_01_City_Main));
+        manager = hub->TransitionMgr.get();
         engine.StepFrames(2, kDt);
     }
+    ~TransitionManagerTest() override { Device::Reset(); }
 
     // What the player and the scene list show this frame, as one line.
     std::string State() const
@@ -89,7 +80,8 @@ protected:
     }
 
     static constexpr double kDt = 0.05;
-    Engine engine;
+    test_support::GameWorld world;
+    Engine& engine = world.engine;
     PernamentScene* hub = nullptr;
     TransitionManager* manager = nullptr;
 };
