@@ -1,6 +1,6 @@
 #pragma once
-// Items made by hand and a small persistent hub (save manager with an
-// in-memory store and the item service) for the storage tests.
+// Items made by hand and the game's persistent hub (its save manager on an
+// in-memory store, its item service) for the storage tests.
 
 #include <deque>
 #include <string>
@@ -11,11 +11,10 @@
 #include "engine/serial/PlatformRandom.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
-#include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/core/TimeStampManager.h"
 #include "game/storage/ItemsDistributionManager.h"
 #include "game/storage/StorageTutorialLink.h"
+#include "tests/support/GameWorld.h"
 #include "game/tutorial/TutorialManager.h"
 
 // Owns the items so tests can hold plain pointers, as they do to design data.
@@ -68,36 +67,30 @@ inline std::vector<int> PricesOf(const std::vector<const StorageObjectSO*>& item
     return out;
 }
 
-// A hub with the save manager and the item service, started as the game starts it.
+// The game's hub, its first start-up phase run as the game runs it; the item
+// service then lists the given groups instead of the game's items and cities.
 class StorageWorld {
 public:
     explicit StorageWorld(const StorageObjectGroupSO* commons = nullptr,
                           const StorageObjectCollectionsSO* collections = nullptr,
                           const StorageObjectGroupSO* specials = nullptr)
     {
-        PlayerPrefs::UseInMemory();
         StorageTutorialLink::Reset();
         engine::PlatformRandom::SetSeed(12345);
-        hubObject = engine::GameObject::Instantiate(engine::Template("Hub", [&](engine::GameObject& root) {
-            hub = root.AddComponent<PernamentScene>();
-            auto* saveObject = engine::GameObject::Create("SaveLoadManager", root.transform());
-            save = saveObject->AddComponent<SaveLoadManager>();
-            save->FirstRunData = saveObject->AddComponent<SaveLoadFirstRunValues>();
-            save->timeStampManager = saveObject->AddComponent<TimeStampManager>();
-            items = engine::GameObject::Create("ItemsDistributionManager", root.transform())
-                        ->AddComponent<ItemsDistributionManager>();
-            items->AllCommonObjects = commons;
-            items->AllCollectionObjects = collections;
-            items->AllSpecialObjects = specials;
-            hub->saveLoadMgr = save;
-            hub->itemDistributMgr = items;
-            hub->tutorialManager =
-                engine::GameObject::Create("TutorialManager", root.transform())->AddComponent<TutorialManager>();
-        }));
+        hub = world.StartWithHub();
+        hubObject = hub->gameObject();
+        save = hub->saveLoadMgr.get();
+        items = hub->itemDistributMgr.get();
+        items->AllCommonObjects = commons;
+        items->AllCollectionObjects = collections;
+        items->AllSpecialObjects = specials;
+        items->AllCities.clear();  // the tests' small game has no cities until a test adds them
+        items->AwakeInitialize();
     }
     ~StorageWorld() { StorageTutorialLink::Reset(); }
 
-    engine::Engine engine;
+    test_support::GameWorld world;
+    engine::Engine& engine = world.engine;
     engine::GameObject* hubObject = nullptr;
     PernamentScene* hub = nullptr;
     SaveLoadManager* save = nullptr;
