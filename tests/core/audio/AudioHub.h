@@ -1,7 +1,7 @@
 #pragma once
-// A small persistent hub for the audio tests: the save manager (with
-// in-memory preferences and first-run settings), the sound and music
-// services, sources and clips made in code.
+// The audio tests' world: the game's persistent hub (its save manager on
+// in-memory preferences, its sound and music services and their sources)
+// playing clips made in code.
 
 #include <memory>
 #include <string>
@@ -23,6 +23,7 @@
 #include "game/core/audio/AudioSourceController.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/audio/SoundManager.h"
+#include "tests/support/GameWorld.h"
 
 // The options panel's on/off toggle as the services see it: a slider, a
 // button over it and the picture it shows.
@@ -51,39 +52,24 @@ public:
 };
 
 struct AudioHub {
-    engine::Engine engine;
+    test_support::GameWorld world;
+    engine::Engine& engine = world.engine;
     PernamentScene* hub = nullptr;
     SoundManager* sounds = nullptr;
     MusicManager* music = nullptr;
     SaveLoadManager* saves = nullptr;
 
+    // The game's hub and its sound and music services; the effects and tracks
+    // are the tests' own clips, given by AddSounds and SetTracks.
     explicit AudioHub(float templatePitch = 1.0f)
     {
-        PlayerPrefs::UseInMemory();
-        engine::AudioLog::Clear();
-        engine::GameObject* root = engine::GameObject::Instantiate(engine::Template("Hub", [&](engine::GameObject& r) {
-            hub = r.AddComponent<PernamentScene>();
-            auto child = [&r](const char* name) { return engine::GameObject::Create(name, r.transform()); };
-            engine::GameObject* s = child("SaveLoadManager");
-            saves = s->AddComponent<SaveLoadManager>();
-            saves->FirstRunData = s->AddComponent<SaveLoadFirstRunValues>();
-            saves->timeStampManager = child("TimeStampManager")->AddComponent<TimeStampManager>();
-            hub->saveLoadMgr = saves;
-            hub->timeStampManager = saves->timeStampManager;
-            sounds = child("SoundManager")->AddComponent<SoundManager>();
-            music = child("MusicManager")->AddComponent<MusicManager>();
-            hub->SoundManager = sounds;
-            hub->MusicManager = music;
-        }));
-        (void)root;
+        hub = world.StartWithHub();
+        saves = hub->saveLoadMgr.get();
+        sounds = hub->SoundManager.get();
+        music = hub->MusicManager.get();
+        sounds->Soundsdatabase.clear();
+        music->MusicsDatabase = nullptr;
         sounds->AudioSourcePrefab = AudioSourceController::MakeTemplate(templatePitch, 1.0f);
-        for (auto* slot : {&music->MusicSourceA, &music->MusicSourceB}) {
-            auto* source = engine::GameObject::Create(slot == &music->MusicSourceA ? "MusicSourceA" : "MusicSourceB",
-                                                      music->transform())
-                               ->AddComponent<engine::AudioSource>();
-            source->SetLoop(true);
-            *slot = source;
-        }
         engine.Step(0.1);  // the hub's second phase
         engine::AudioLog::Clear();
     }
