@@ -188,7 +188,7 @@ void ScriptPlayer::BeforeFrame()
         waitObject_ = nullptr;
     }
     const auto& steps = script_.steps();
-    while (!quit_ && !Waiting() && next_ < steps.size()) {
+    for (int budget = StepsPerFrame; budget > 0 && !quit_ && !Waiting() && next_ < steps.size(); --budget) {
         const ScriptStep& s = steps[next_++];
         switch (s.kind) {
         case ScriptStep::Kind::Tap:
@@ -224,7 +224,7 @@ void ScriptPlayer::BeforeFrame()
         }
         case ScriptStep::Kind::End:
             next_ = s.partner;
-            loopingBack_ = true;  // a round without waits runs in this frame; N bounds it
+            loopingBack_ = true;  // a round without waits goes on until the frame's budget is spent
             break;
         case ScriptStep::Kind::WaitFrames:
             waitFrames_ = s.frames;

@@ -13,6 +13,8 @@
 //   repeat N [until NAME] ... end
 //                     run the steps in between N times at most; with 'until', stop before
 //                     a round once the named object is there (repeats nest)
+// At most StepsPerFrame steps run before one frame; the rest go on in the next,
+// so rounds without a wait never hold the frame loop.
 // A malformed line is reported with its line number; such a script is not run.
 
 #include <functional>
@@ -62,6 +64,8 @@ public:
         // Writes the last rendered frame; false when it could not.
         std::function<bool(const std::string& name)> screenshot;
     };
+
+    static constexpr int StepsPerFrame = 1000;
 
     ScriptPlayer(InputScript script, Hooks hooks);
 

@@ -179,3 +179,40 @@ TEST(InputScriptTest, TapObjectIfTapsOnlyWhatIsThere)
     EXPECT_EQ(taps, std::vector<std::string>{"Panel"});
     EXPECT_EQ(player.failures(), 0);
 }
+
+TEST(InputScriptTest, RoundsWithoutAWaitSpreadOverFramesWithinTheStepBudget)
+{
+    struct Case {
+        std::string text;
+        int frames;       // frames run at most
+        bool finishes;
+        int shots;        // taken in all, when it finishes
+    };
+    const Case cases[] = {
+        {"repeat 1000000000\nrepeat 1000000000\nscreenshot s\nend\nend\nquit\n", 5, false, 0},
+        {"repeat 2500\nscreenshot s\nend\nquit\n", 100, true, 2500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> errors;
+        auto s = engine::InputScript::Parse(c.text, "b", &errors);
+        ASSERT_TRUE(s);
+        int shots = 0, frames = 0;
+        engine::ScriptPlayer::Hooks hooks;
+        hooks.screenshot = [&](const std::string&) { return ++shots > 0; };
+        engine::ScriptPlayer player(std::move(*s), hooks);
+        for (; frames < c.frames && !player.finished(); ++frames) {
+            const int before = shots;
+            player.BeforeFrame();
+            EXPECT_LE(shots - before, engine::ScriptPlayer::StepsPerFrame) << "frame " << frames;
+            player.AfterFrame(0.1);
+        }
+        EXPECT_EQ(player.finished(), c.finishes);
+        EXPECT_GT(shots, frames) << "every frame goes on with the rounds";
+        if (c.finishes) {
+            EXPECT_EQ(shots, c.shots);
+            EXPECT_TRUE(player.quitRequested());
+            EXPECT_GT(frames, 1);
+        }
+    }
+}
