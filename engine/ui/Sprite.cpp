@@ -1,17 +1,14 @@
 #include "engine/ui/Sprite.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 
 namespace engine {
 
 namespace {
 struct CacheState {
-#ifdef STORAGE_DATA_DIR
-    std::string dir = STORAGE_DATA_DIR;
-#else
-    std::string dir = "data";
-#endif
-    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;
+    std::string dir;  // empty: the data folder the program was given
+    std::unordered_map<std::string, std::shared_ptr<const Sprite>> sprites;  // by file, so another folder reads afresh
 };
 CacheState& State()
 {
@@ -22,7 +19,7 @@ CacheState& State()
 std::string Resolve(const std::string& path)
 {
     if (!path.empty() && path.front() == '/') return path;
-    return State().dir + "/" + path;
+    return (State().dir.empty() ? Resources::DataDir().string() : State().dir) + "/" + path;
 }
 } // namespace
 
@@ -40,23 +37,24 @@ std::shared_ptr<const Sprite> Sprite::FromImage(std::shared_ptr<const Image> ima
 std::shared_ptr<const Sprite> SpriteCache::Load(const std::string& path)
 {
     auto& st = State();
-    if (auto it = st.sprites.find(path); it != st.sprites.end()) return it->second;
+    const std::string file = Resolve(path);
+    if (auto it = st.sprites.find(file); it != st.sprites.end()) return it->second;
     std::shared_ptr<const Sprite> sprite;
-    if (auto img = Image::ReadPng(Resolve(path))) {
+    if (auto img = Image::ReadPng(file)) {
         std::string name = path.substr(path.find_last_of('/') + 1);
         if (auto dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
         sprite = Sprite::FromImage(std::make_shared<const Image>(std::move(*img)), name);
     } else {
         Log::Error(Log::Str("Sprite '", path, "' could not be read"));
     }
-    st.sprites.emplace(path, sprite);
+    st.sprites.emplace(file, sprite);
     return sprite;
 }
 
 std::shared_ptr<const Sprite> SpriteCache::LoadSliced(const std::string& path, Vector4 border)
 {
     auto& st = State();
-    std::string key = Log::Str(path, "#", border.x, ",", border.y, ",", border.z, ",", border.w);
+    std::string key = Log::Str(Resolve(path), "#", border.x, ",", border.y, ",", border.z, ",", border.w);
     if (auto it = st.sprites.find(key); it != st.sprites.end()) return it->second;
     std::shared_ptr<const Sprite> sliced;
     if (auto plain = Load(path)) {
@@ -74,7 +72,10 @@ void SpriteCache::SetDataDirectory(std::string dir)
     State().sprites.clear();
 }
 
-const std::string& SpriteCache::dataDirectory() { return State().dir; }
+std::string SpriteCache::dataDirectory()
+{
+    return State().dir.empty() ? Resources::DataDir().string() : State().dir;
+}
 void SpriteCache::Clear() { State().sprites.clear(); }
 size_t SpriteCache::size() { return State().sprites.size(); }
 

@@ -32,8 +32,10 @@ public:
     static std::shared_ptr<const Sprite> Load(const std::string& path);
     // Same picture with nine-slice borders (cached apart from the plain one).
     static std::shared_ptr<const Sprite> LoadSliced(const std::string& path, Vector4 border);
+    // Relative paths are read from the data folder the program was given
+    // (Resources::DataDir) unless a folder is set here; empty clears it.
     static void SetDataDirectory(std::string dir);
-    static const std::string& dataDirectory();
+    static std::string dataDirectory();
     static void Clear();
     static size_t size();
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
+#include "engine/ui/Sprite.h"
 
 using namespace engine;
 
@@ -54,6 +55,24 @@ TEST_F(ResourcesTest, DataDirOverrideWinsOverTheBuildDefault)
     EXPECT_EQ(Resources::DataDir(), dir);
     Resources::SetDataDir({});
     EXPECT_NE(Resources::DataDir(), dir);
+}
+
+TEST_F(ResourcesTest, PicturesFollowTheDataFolder)
+{
+    // The same picture path in two data folders, one red and one green.
+    const std::filesystem::path other = dir / "other";
+    std::filesystem::create_directories(dir / "pictures");
+    std::filesystem::create_directories(other / "pictures");
+    ASSERT_TRUE(Image(2, 2, Color32(255, 0, 0, 255)).WritePng((dir / "pictures/p.png").string()));
+    ASSERT_TRUE(Image(2, 2, Color32(0, 255, 0, 255)).WritePng((other / "pictures/p.png").string()));
+
+    auto red = SpriteCache::Load("pictures/p.png");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->texture->Get(0, 0), Color32(255, 0, 0, 255));
+    Resources::SetDataDir(other);
+    auto green = SpriteCache::LoadSliced("pictures/p.png", {1, 1, 1, 1});
+    ASSERT_TRUE(green);
+    EXPECT_EQ(green->texture->Get(0, 0), Color32(0, 255, 0, 255));
 }
 
 } // namespace
