@@ -3,7 +3,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 
@@ -23,10 +26,95 @@ FT_Library Library()
     return lib;
 }
 
-constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kDefaultBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr size_t kMaxCachedGlyphs = 20000;  // scale animations draw many sizes; start afresh past this
+
+Font::Search& CurrentSearch()
+{
+    static Font::Search search = Font::DefaultSearch();
+    return search;
+}
+
+struct DefaultFaces {
+    bool tried = false, boldTried = false;
+    std::shared_ptr<Font> regular, bold;
+};
+DefaultFaces& Faces()
+{
+    static DefaultFaces faces;
+    return faces;
+}
+
+bool IsFontFile(const std::filesystem::path& p)
+{
+    std::string ext = p.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext == ".ttf" || ext == ".otf";
+}
+
+// Every font file under the folders, sans faces first (bold ones first when
+// bold is wanted), then by path, so the same machine always picks the same one.
+std::vector<std::string> FontsUnder(const std::vector<std::string>& folders, bool bold)
+{
+    std::vector<std::string> found;
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        std::filesystem::recursive_directory_iterator it(folder, std::filesystem::directory_options::skip_permission_denied, ec);
+        for (; !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec) && IsFontFile(it->path())) found.push_back(it->path().string());
+    }
+    auto rank = [bold](const std::string& path) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        const bool isBold = name.find("Bold") != std::string::npos;
+        const bool isSans = name.find("Sans") != std::string::npos && name.find("Mono") == std::string::npos;
+        const bool plain = name.find("Italic") == std::string::npos && name.find("Oblique") == std::string::npos;
+        return (isSans ? 0 : 4) + (isBold == bold ? 0 : 2) + (plain ? 0 : 1);
+    };
+    std::stable_sort(found.begin(), found.end(), [&](const std::string& a, const std::string& b) {
+        const int ra = rank(a), rb = rank(b);
+        return ra != rb ? ra < rb : a < b;
+    });
+    return found;
+}
+
+// The preferred file, else the first font found that reads. Called once per
+// face: a missing font is one error line, not one per label.
+std::shared_ptr<Font> FindFace(const std::string& preferred, bool bold)
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(preferred, ec))
+        if (auto f = Font::Load(preferred)) return f;
+    for (const std::string& path : FontsUnder(CurrentSearch().folders, bold))
+        if (auto f = Font::Load(path)) {
+            Log::Error(Log::Str("Font '", preferred, "' could not be read: using '", path, "' instead"));
+            return f;
+        }
+    Log::Error(Log::Str("Font '", preferred, "' could not be read and no other font was found: texts are not drawn"));
+    return nullptr;
+}
 } // namespace
+
+Font::Search Font::DefaultSearch()
+{
+    Search s;
+    s.regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    s.bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    const char* home = std::getenv("HOME");
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) s.folders.push_back(std::string(xdg) + "/fonts");
+    if (home && *home) {
+        s.folders.push_back(std::string(home) + "/.local/share/fonts");
+        s.folders.push_back(std::string(home) + "/.fonts");
+    }
+    s.folders.push_back("/usr/share/fonts");
+    s.folders.push_back("/usr/local/share/fonts");
+    return s;
+}
+
+void Font::SetSearch(Search search)
+{
+    CurrentSearch() = std::move(search);
+    Faces() = {};
+}
 
 struct Font::Impl {
     FT_Face face = nullptr;
@@ -48,6 +136,7 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
     FT_Face face = nullptr;
     if (FT_New_Face(lib, path.c_str(), 0, &face) != 0 || !face) {
         Log::Error(Log::Str("Font '", path, "' could not be read"));
+        cache[path] = nullptr;  // said once
         return nullptr;
     }
     std::shared_ptr<Font> f(new Font());
@@ -65,8 +154,26 @@ std::shared_ptr<Font> Font::Load(const std::string& path)
     return f;
 }
 
-std::shared_ptr<Font> Font::Default() { return Load(kDefaultPath); }
-std::shared_ptr<Font> Font::DefaultBold() { return Load(kDefaultBoldPath); }
+std::shared_ptr<Font> Font::Default()
+{
+    DefaultFaces& faces = Faces();
+    if (!faces.tried) {
+        faces.tried = true;
+        faces.regular = FindFace(CurrentSearch().regular, false);
+    }
+    return faces.regular;
+}
+
+std::shared_ptr<Font> Font::DefaultBold()
+{
+    DefaultFaces& faces = Faces();
+    if (!faces.boldTried) {
+        faces.boldTried = true;
+        faces.bold = FindFace(CurrentSearch().bold, true);
+        if (!faces.bold) faces.bold = Default();  // bold runs then show in the regular face
+    }
+    return faces.bold;
+}
 
 bool Font::HasGlyph(char32_t c) const { return FT_Get_Char_Index(impl_->face, c) != 0; }
 

@@ -23,9 +23,19 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // Loaded once per path; null (and a log line) when the file cannot be read.
+    // Loaded once per path; null (and one log line) when the file cannot be read.
     static std::shared_ptr<Font> Load(const std::string& path);
-    // DejaVu Sans and DejaVu Sans Bold.
+
+    // Where the default faces come from: the preferred files, else any font
+    // under the folders (sans faces first), with one error line naming both.
+    struct Search {
+        std::string regular, bold;
+        std::vector<std::string> folders;
+    };
+    // DejaVu Sans and DejaVu Sans Bold; the user's and the system's font folders.
+    static Search DefaultSearch();
+    static void SetSearch(Search search);  // tests; the faces are looked for afresh
+    // Null only when no font at all was found (texts are then not drawn).
     static std::shared_ptr<Font> Default();
     static std::shared_ptr<Font> DefaultBold();
 

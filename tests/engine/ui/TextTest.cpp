@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "UiTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -118,6 +122,43 @@ TEST_F(TextTest, DrawsInItsColourAndTagColours)
         }
     EXPECT_GT(red, 50);
     EXPECT_GT(green, 50);
+}
+
+TEST_F(TextTest, MissingFontFallsBackToAnyFontFoundAndSaysSoOnce)
+{
+    // A folder holding one font under another name, and an empty one.
+    const std::filesystem::path base = std::filesystem::path(STORAGE_BINARY_DIR) / "font-fallback-test";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base / "fonts/some");
+    std::filesystem::create_directories(base / "empty");
+    const Font::Search usual = Font::DefaultSearch();
+    std::filesystem::copy_file(usual.regular, base / "fonts/some/Spare.ttf");
+    struct Case {
+        const char* folder;
+        bool drawn;
+    } cases[] = {{"fonts", true}, {"empty", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        Font::SetSearch({(base / "missing/Regular.ttf").string(), (base / "missing/Bold.ttf").string(),
+                         {(base / c.folder).string()}});
+        LogCapture log;
+        std::vector<Text*> labels;
+        for (int i = 0; i < 20; ++i) labels.push_back(Label("<b>II</b>II", {1000, 200}, 80));
+        for (Text* t : labels) t->color = Color::red();
+        Image frame = Render();
+        int red = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.Get(x, y).r > 200) ++red;
+        EXPECT_EQ(red > 50, c.drawn);
+        EXPECT_EQ(log.Count("Regular.ttf' could not be read"), 1u);
+        EXPECT_EQ(log.Count("Bold.ttf' could not be read"), 1u);
+        if (c.drawn) {
+            EXPECT_EQ(labels[0]->font()->path(), (base / "fonts/some/Spare.ttf").string());
+        }
+        for (Text* t : labels) t->gameObject()->SetActive(false);
+    }
+    Font::SetSearch(usual);
 }
 
 } // namespace
