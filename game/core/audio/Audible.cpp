@@ -32,9 +32,12 @@ void Audible::ReadInto(engine::DataReader& r, Audible& into)
     for (size_t i = 0; i < paths.size(); ++i) {
         if (paths[i].empty()) continue;  // already reported by the read
         engine::AudioClipPtr clip = LoadShared(paths[i]);
-        if (!clip)
+        if (!clip) {
             r.Error("myAudios[" + std::to_string(i) + "]", "clip \"" + paths[i] + "\" could not be loaded");
-        else
-            into.myAudios.push_back(std::move(clip));
+            // A silent stand-in keeps the clip's place: the random picks, and with
+            // them a seeded game, are the same whether or not the file is there.
+            clip = engine::AudioClip::Silent(paths[i], 0.0f);
+        }
+        into.myAudios.push_back(std::move(clip));
     }
 }

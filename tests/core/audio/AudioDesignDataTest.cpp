@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataRegistry.h"
+#include "engine/serial/PlatformRandom.h"
 #include "game/core/audio/AudioDesignData.h"
 #include "tests/core/audio/AudioHub.h"
 
@@ -76,4 +77,28 @@ TEST(AudioDesignData, AppliedDataMakesAPlayableHub)
               std::vector<std::string>{"Play auctioneer_sold"});
     h.Run(2.0);
     EXPECT_EQ(h.SoundObjects(), 0u);
+}
+
+TEST(AudioDesignData, MissingClipLeavesTheSeededDrawsAsTheyAre)
+{
+    // The same effect with its clip there and missing: the next draw of the
+    // seeded generator after playing it (random pick and random pitch) is the same.
+    auto nextDrawAfterPlaying = [](const char* clip) {
+        const std::string text = std::string(R"({
+            "id": "Sounds", "AllSoundDefaultVolume": 0.2, "low": 0.75, "high": 1.25,
+            "AudioSourcePrefab": {"pitch": 1, "volume": 1},
+            "Soundsdatabase": [{"Sounds": [{"thisSound": "BubbleSound", "myAudios": [")") + clip + R"("]}]}]
+        })";
+        engine::DataRegistry data;
+        engine::LogCapture log;
+        data.LoadText<SoundManagerData>("Sounds.json", text, &SoundManagerData::Read);
+        data.Finish();
+        AudioHub h;
+        data.Find<SoundManagerData>("Sounds")->ApplyTo(*h.sounds);
+        engine::PlatformRandom::SetSeed(21);
+        h.sounds->PlayAudio(SoundFxTypes::BubbleSound, 0);
+        h.Run(1.0);
+        return engine::PlatformRandom::Default().Range(0, 1000000);
+    };
+    EXPECT_EQ(nextDrawAfterPlaying("sounds/not_there"), nextDrawAfterPlaying("sounds/bubble"));
 }
