@@ -41,11 +41,17 @@ bool GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal milestone)
     return t && t->CanIRunGlobalTutorial(milestone);
 }
 
-std::vector<const CharacterSO*> GamePlayManager::CharactersOf(const CitiesSO* city) const
+std::vector<const CharacterSO*> GamePlayManager::CharactersOf(const CitiesSO* city)
 {
     if (!city) return {};
     if (!city->Characters.empty()) return city->Characters;
     return GameAuctionData().CharactersOf(city->CityIndex);
+}
+
+bool GamePlayManager::CanFieldOpponents(const std::vector<const CharacterSO*>& characters)
+{
+    return characters.size() == AuctionDesignData::CityCharacterCount &&
+           std::find(characters.begin(), characters.end(), nullptr) == characters.end();
 }
 
 void GamePlayManager::InitializeMapLevel(const CitiesSO* _CurrentCity, const StorageLevelSO* level,
@@ -144,6 +150,11 @@ Routine GamePlayManager::GamePlay(std::vector<const CharacterSO*> characters, in
     std::shared_ptr<GarageVisitScreens> screens = Screens ? Screens : std::make_shared<GarageVisitScreens>();
     if (!garages) {
         engine::Log::Error("The garage visit has no garages: it ends at once");
+        co_return;
+    }
+    if (!CanFieldOpponents(characters)) {
+        engine::Log::Error(engine::Log::Str("The city fields ", characters.size(),
+                                            " opponents instead of 3: the visit is refused before anything is sold"));
         co_return;
     }
 

@@ -67,11 +67,18 @@ public:
     static AuctionTutorial* Tutorial();
     static bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone);
 
+    // The city's opponents, from the city record or, while it names none, the
+    // character data of its index; empty for no city.
+    static std::vector<const CharacterSO*> CharactersOf(const CitiesSO* city);
+    // Three opponents, each a character: the player is then the fourth bidder,
+    // as the auction and the result screen need. A visit of any other city is
+    // refused before it starts.
+    static bool CanFieldOpponents(const std::vector<const CharacterSO*>& characters);
+
 private:
     engine::Routine GamePlayRoutine;
     std::map<const StorageUnit*, int> unitGarages_;
     std::vector<const CharacterSO*> characters_;
 
-    std::vector<const CharacterSO*> CharactersOf(const CitiesSO* city) const;
     engine::Routine MoveCamera(int garage, float seconds);
 };

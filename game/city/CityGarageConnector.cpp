@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/auction/GamePlayManager.h"
+#include "game/city/MapCityIndex.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/ui/SceneNames.h"
@@ -34,6 +35,14 @@ engine::RoutineHandle CityGarageConnector::OpenGarage(const CitiesSO* CityPlayed
                                                       LevelSaveableData PlayedLevelSaveData)
 {
     if (inGarage_) return {};  // a second tap while the switch runs
+    const std::vector<const CharacterSO*> opponents = GamePlayManager::CharactersOf(CityPlayed);
+    if (!GamePlayManager::CanFieldOpponents(opponents)) {
+        const std::string city =
+            CityPlayed ? std::string(MapCityIndexNames()[static_cast<size_t>(CityPlayed->CityIndex)].first) : "no city";
+        engine::Log::Error(engine::Log::Str("The visit is refused: ", city, " fields ", opponents.size(),
+                                            " opponents instead of 3 (see the character data); the player stays in the city"));
+        return {};
+    }
     inGarage_ = true;
     return StartRoutine(RoundTrip(engine::Ref<CityGarageConnector>(this), CityPlayed, LevelSO, PlayedLevelSaveData));
 }

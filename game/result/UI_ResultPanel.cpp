@@ -56,8 +56,12 @@ void UI_ResultPanel::FillPlayers(PlayerManager* playerManager)
     std::vector<int> profits;
     for (Player* p : order) profits.push_back(p->Profit);
     const std::vector<int> ranks = DenseRanks(profits);
-    for (size_t k = 0; k < order.size() && k < myPlayersResult.size(); ++k) {
+    for (size_t k = 0; k < myPlayersResult.size(); ++k) {
         if (!myPlayersResult[k]) continue;
+        if (k >= order.size()) {
+            myPlayersResult[k]->thisPlayer = nullptr;  // no bidder for this row: it stays hidden
+            continue;
+        }
         myPlayersResult[k]->FillPlayer(order[k], playerManager->StorageGoal, order[k]->Profit);
         myPlayersResult[k]->SetRatingText(ranks[k]);
     }
@@ -73,14 +77,14 @@ engine::Routine UI_ResultPanel::AnimateCharactersList(PlayerManager* playerManag
     co_await engine::NextFrame();
     for (size_t i = 0; i + 1 < animationOrder_.size(); ++i) {
         engine::Ref<UI_PlayerResult> row = animationOrder_[i];
-        if (!row) continue;
+        if (!row || !row->thisPlayer) continue;
         SoundManager::Play(SoundFxTypes::BubbleSound);
         co_await UI_PlayerResult::ScaleIn(RectOf(row.get()), 0.5f, static_cast<int>(With::Sine));
         co_await row->AnimateSlider(0.0f, row->thisPlayer->Profit, goal, SoundFxTypes::SliderFilling);
     }
     if (animationOrder_.empty()) co_return;
     engine::Ref<UI_PlayerResult> top = animationOrder_.back();
-    if (!top) co_return;
+    if (!top || !top->thisPlayer) co_return;
     const bool playerOnTop = top->thisPlayer == mySelf;
     SoundManager::Play(SoundFxTypes::BubbleSound);
     co_await UI_PlayerResult::ScaleIn(RectOf(top.get()), 0.5f, static_cast<int>(With::Sine));
@@ -130,6 +134,10 @@ engine::Routine UI_ResultPanel::SizeFitterFit()
 
 engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinManager* luckySpingMgr)
 {
+    if (!playerManager || !playerManager->ReturnMyself()) {
+        engine::Log::Error("The result screen has no bidders to show: it is skipped");
+        co_return;
+    }
     // 1. Rows filled, the panel opens.
     gameObject()->SetActive(true);
     FillPlayers(playerManager);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "tests/auction/AuctionWorld.h"
 
 using auctiontest::World;
@@ -21,6 +22,7 @@ struct Visit {
     engine::RoutineHandle run;
     std::map<int, int> paid;  // unit -> the player's last offer
     bool keepBidding = false;  // tap Bid whenever he may, not once
+    size_t opponents = 3;      // how many of the city's three the visit is given
 
     bool Play(std::vector<int> prices, std::vector<Tap> taps)
     {
@@ -29,6 +31,7 @@ struct Visit {
         level.StorageUnitsCount = static_cast<int>(prices.size());
         CitiesSO city;
         city.Characters = auctiontest::ThreeOpponents();
+        city.Characters.resize(opponents);
         w.visit->InitializeMapLevel(&city, &level, LevelSaveableData());
         run = w.visit->StartRoutine(w.visit->TakeGamePlayRoutine());
         std::map<int, bool> tapped;
@@ -135,4 +138,20 @@ TEST(GamePlayManager, AFirstVisitWithLessonsThatCanAlwaysRunEnds)
     ASSERT_EQ(v.w.Me().BoughtStorageUnits.size(), 1u);
     EXPECT_EQ(std::count(lessons->steps.begin(), lessons->steps.end(), AuctionTutorialStep::BiddingIntroduction), 1);
     EXPECT_EQ(std::count(lessons->steps.begin(), lessons->steps.end(), AuctionTutorialStep::WinningFirstBid), 1);
+}
+
+TEST(GamePlayManager, AVisitWithoutThreeOpponentsEndsBeforeAnythingIsSold)
+{
+    for (size_t opponents : {1u, 2u}) {
+        SCOPED_TRACE(opponents);
+        Visit v;
+        v.opponents = opponents;
+        const int money = v.w.Money();
+        engine::LogCapture log;
+        ASSERT_TRUE(v.Play({1000, 1000}, {Tap::Bid, Tap::Bid}));
+        EXPECT_TRUE(v.w.garages->log.empty());
+        EXPECT_TRUE(v.w.screens->log.empty());
+        EXPECT_EQ(v.w.Money(), money);
+        EXPECT_TRUE(log.Contains("the visit is refused"));
+    }
 }

@@ -73,14 +73,44 @@ TEST(CityGarageConnector, GarageWithoutAVisitLogsAndReturnsWithTheCitySaved)
     ASSERT_TRUE(connector);
     engine::LogCapture log;
     StorageLevelSO level = Level(StorageGoalType::EarnMoney, 1500);
+    CharacterSO a, b, c;
+    CitiesSO city;
+    city.Characters = {&a, &b, &c};
     const size_t saves = CounterHub::SavesOf("CityData");
-    engine::RoutineHandle trip = connector->OpenGarage(nullptr, &level, h.saves->LastSavedData.CurrentCityData->LastlevelData);
+    engine::RoutineHandle trip = connector->OpenGarage(&city, &level, h.saves->LastSavedData.CurrentCityData->LastlevelData);
     EXPECT_TRUE(connector->InGarage());
-    EXPECT_FALSE(connector->OpenGarage(nullptr, &level, {}).valid());  // a second tap does nothing
+    EXPECT_FALSE(connector->OpenGarage(&city, &level, {}).valid());  // a second tap does nothing
     // Both scene switches, each with its fade in and out.
     EXPECT_TRUE(h.world.RunUntil([&] { return !trip.IsRunning(); }, 10.0));
     EXPECT_FALSE(trip.IsRunning());
     EXPECT_FALSE(connector->InGarage());
     EXPECT_GT(CounterHub::SavesOf("CityData"), saves);
     EXPECT_TRUE(log.Contains("has no GamePlayManager"));
+}
+
+TEST(CityGarageConnector, CityWithoutThreeOpponentsIsRefusedBeforeTheTrip)
+{
+    CounterHub h;
+    CityGarageConnector* connector = h.hub->CityGarageConnector.get();
+    ASSERT_TRUE(connector);
+    const std::string scene = engine::SceneManager::Get().GetActiveScene()->name();
+    CharacterSO a, b, c;
+    CitiesSO two, withHole, four;
+    two.Characters = {&a, &b};
+    withHole.Characters = {&a, nullptr, &c};
+    four.Characters = {&a, &b, &c, &a};
+    const CitiesSO* cities[] = {&two, &withHole, &four, nullptr};
+    StorageLevelSO level = Level(StorageGoalType::EarnMoney, 1500);
+    const int money = h.player().MoneyCount;
+    for (const CitiesSO* city : cities) {
+        engine::LogCapture log;
+        const size_t saves = CounterHub::SavesOf("CityData");
+        EXPECT_FALSE(connector->OpenGarage(city, &level, {}).valid());
+        EXPECT_FALSE(connector->InGarage());
+        EXPECT_TRUE(log.Contains("The visit is refused"));
+        h.Run(2.0);
+        EXPECT_EQ(CounterHub::SavesOf("CityData"), saves);
+        EXPECT_EQ(engine::SceneManager::Get().GetActiveScene()->name(), scene);
+    }
+    EXPECT_EQ(h.player().MoneyCount, money);
 }

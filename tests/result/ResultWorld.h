@@ -32,7 +32,7 @@ struct ResultWorld {
     UI_LuckySpin* spin = nullptr;
     LuckySpinManager spinMgr;
 
-    // Profits by seat (opponents 0-2, the player 3); each is one unit bought at 1000.
+    // Profits by seat (opponents 0-2, the player last); each is one unit bought at 1000.
     explicit ResultWorld(std::vector<int> profits, StorageGoalType goal = StorageGoalType::EarnMoney, int storageGoal = 5000,
                          int progress = 0, float spinMark = 0.1f)
     {
@@ -40,12 +40,13 @@ struct ResultWorld {
         for (int i = 0; i < 4; ++i) characters[i].CharacterName = names[i];
         h.saves->LastSavedData.leagueData->leagueState = LeagueState::Running;
         players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
-        for (int seat = 0; seat < 4; ++seat) {
-            players->AllPersons.emplace_back(&characters[seat], engine::Ref<UI_Person>());
-            if (profits[static_cast<size_t>(seat)] == 0) continue;
+        for (size_t seat = 0; seat < profits.size(); ++seat) {
+            const bool player = seat + 1 == profits.size();
+            players->AllPersons.emplace_back(&characters[player ? 3 : seat], engine::Ref<UI_Person>());
+            if (profits[seat] == 0) continue;
             auto unit = std::make_shared<StorageUnit>();
             unit->BoughtPrice = 1000;
-            unit->Price = 1000 + profits[static_cast<size_t>(seat)];
+            unit->Price = 1000 + profits[seat];
             players->AllPersons.back().BoughtStorageUnits.push_back(unit);
         }
         players->goalType = goal;

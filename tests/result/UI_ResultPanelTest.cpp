@@ -106,6 +106,32 @@ TEST(UI_ResultPanel, BeatingTheFirstOpponentAddsOneAndClearsTheGoal)
     }
 }
 
+TEST(UI_ResultPanel, RowsWithoutABidderStayHiddenAndTheScreenEnds)
+{
+    struct Case {
+        std::vector<int> profits;  // the player last
+        int shownRows;
+        bool playerOnTop;
+    } cases[] = {
+        {{700}, 1, true},
+        {{300, 700}, 2, true},
+        {{900, 0, -200}, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profits.size());
+        ResultWorld w(c.profits);
+        const int points = w.saved().LevelPoints;
+        w.Play();
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(w.row(k)->thisPlayer != nullptr, k < c.shownRows) << "row " << k;
+            EXPECT_EQ(Scale(w.row(k)->GetComponent<engine::RectTransform>()), k < c.shownRows ? 1.0f : 0.0f) << "row " << k;
+        }
+        EXPECT_EQ(w.row(0)->thisPlayer == w.players->ReturnMyself(), c.playerOnTop);
+        EXPECT_EQ(w.saved().LevelPoints > points, c.profits.back() > 0);
+        EXPECT_FALSE(w.panel->gameObject()->activeSelf());
+    }
+}
+
 TEST(UI_ResultPanel, DisabledLeagueGetsNothing)
 {
     ResultWorld w({0, 0, 0, 700});
