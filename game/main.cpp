@@ -7,17 +7,25 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Device.h"
 #include "engine/ui/EventSystem.h"
 #include "game/scenes/GameSetup.h"
 
 namespace {
 
-// Called once, before the first frame.
+// Exit code of a run the game refused to start (invalid design data).
+constexpr int RefusedToStart = 4;
+bool refused = false;
+
+// Called once, before the first frame; a refusal ends the run before it.
 void SetUpGame(engine::Engine& engine, const engine::AppOptions& options)
 {
     GameSetupOptions setup;
     setup.dataDir = options.dataDir;
-    SetupGame(engine, setup);
+    if (!SetupGame(engine, setup)) {
+        refused = true;
+        engine::Device::RequestQuit();
+    }
 }
 
 // The last active object of that name in hierarchy order: later siblings draw
@@ -61,4 +69,8 @@ void SetHooks(engine::AppOptions& options)
 
 } // namespace
 
-int main(int argc, char** argv) { return engine::AppRunner::Main(argc, argv, SetUpGame, SetHooks); }
+int main(int argc, char** argv)
+{
+    const int code = engine::AppRunner::Main(argc, argv, SetUpGame, SetHooks);
+    return refused ? RefusedToStart : code;
+}

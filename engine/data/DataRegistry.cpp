@@ -102,6 +102,19 @@ void DataRegistry::Add(Store& store, const std::string& file, const Entry& e, st
     }
     store.byId[e.id] = record.get();
     store.records.push_back(std::move(record));
+    ++recordsOf_[file];
+}
+
+void DataRegistry::RequireIn(const Store* store, const std::string& fileName, size_t atLeast,
+                             const std::vector<std::string>& ids)
+{
+    auto it = recordsOf_.find(fileName);
+    const size_t count = it == recordsOf_.end() ? 0 : it->second;
+    if (count < atLeast)
+        errors_.push_back({fileName, "", "holds " + std::to_string(count) + (count == 1 ? " record" : " records") +
+                                             ", at least " + std::to_string(atLeast) + " needed"});
+    for (const std::string& id : ids)
+        if (!store || !store->byId.count(id)) errors_.push_back({fileName, "", "no record \"" + id + "\", which is needed"});
 }
 
 bool DataRegistry::Finish()

@@ -39,6 +39,12 @@ public:
     template <typename T>
     bool LoadText(const std::string& fileName, const std::string& text, const ReadFn<T>& read);
 
+    // Records the game cannot do without: an error naming the file when it
+    // gave fewer than atLeast records of T (a file holding "[]" is valid JSON
+    // but no data), and one for each listed id it gave no record of.
+    template <typename T>
+    void Require(const std::string& fileName, size_t atLeast, const std::vector<std::string>& ids = {});
+
     // Resolves every reference read so far; true when no error was found at all.
     bool Finish();
     bool ok() const { return errors_.empty(); }
@@ -73,7 +79,10 @@ private:
     template <typename T>
     bool Read(const std::string& fileName, const std::string* text, const ReadFn<T>& read);
 
+    void RequireIn(const Store* store, const std::string& fileName, size_t atLeast, const std::vector<std::string>& ids);
+
     std::unordered_map<std::type_index, Store> stores_;
+    std::unordered_map<std::string, size_t> recordsOf_;  // by file name as given
     std::vector<detail::PendingRef> pending_;
     std::vector<DataError> errors_;
 };
@@ -103,6 +112,13 @@ template <typename T>
 bool DataRegistry::LoadText(const std::string& fileName, const std::string& text, const ReadFn<T>& read)
 {
     return Read<T>(fileName, &text, read);
+}
+
+template <typename T>
+void DataRegistry::Require(const std::string& fileName, size_t atLeast, const std::vector<std::string>& ids)
+{
+    auto s = stores_.find(typeid(T));
+    RequireIn(s == stores_.end() ? nullptr : &s->second, fileName, atLeast, ids);
 }
 
 template <typename T>

@@ -164,11 +164,18 @@ bool AuctionDesignData::Read(const Sources* sources, const std::filesystem::path
         if (text) return data.LoadText<T>(text->first, text->second, read);
         return data.LoadFile<T>((dir / file).string(), read);
     };
+    auto name = [&](const char* file, const FileText* text) { return text ? text->first : (dir / file).string(); };
     load(CharactersFile, sources ? &sources->characters : nullptr, ReadCharacter);
     load(CityCharactersFile, sources ? &sources->cityCharacters : nullptr, ReadCity);
     load(RatesFile, sources ? &sources->rates : nullptr, ReadRates);
     load(PhrasesFile, sources ? &sources->phrases : nullptr, ReadPhrases);
     load(LevelFile, sources ? &sources->level : nullptr, ReadLevel);
+    // Without these the opponents never bid, the auctioneer is silent or no facility opens.
+    data.Require<Rates>(name(RatesFile, sources ? &sources->rates : nullptr), 1);
+    data.Require<StorageLevelSO>(name(LevelFile, sources ? &sources->level : nullptr), 1);
+    std::vector<std::string> phraseIds;
+    for (const auto& group : PhraseGroups()) phraseIds.push_back(group.first);
+    data.Require<PhraseRecord>(name(PhrasesFile, sources ? &sources->phrases : nullptr), 1, phraseIds);
     data.Finish();
     errors_ = data.errors();
 

@@ -60,6 +60,9 @@ bool BiddingDesignData::Read(const std::string& fileName, const std::string* tex
     engine::DataRegistry data;
     if (text) data.LoadText<PhraseSetRecord>(fileName, *text, ReadSet);
     else data.LoadFile<PhraseSetRecord>(fileName, ReadSet);
+    std::vector<std::string> ids;
+    for (const auto& group : SetGroups()) ids.push_back(group.first);
+    data.Require<PhraseSetRecord>(fileName, 1, ids);
     data.Finish();
     errors_ = data.errors();
     sets_.clear();

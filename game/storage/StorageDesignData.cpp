@@ -241,8 +241,19 @@ bool StorageDesignData::LoadSources(const Sources& sources)
         return city;
     });
 
+    // A unit needs items and their groups, the map needs its cities.
+    data.Require<StorageObjectGroupSO>(sources.groups.first, 1);
+    data.Require<SettingsRecord>(sources.settings.first, 1);
+    data.Require<CitiesSO>(sources.cities.first, 1);
     data.Finish();
     errors_ = data.errors();
+    if (data.Count<StorageObjectSO>() == 0) errors_.push_back({ItemsFolder, "", "holds no items, at least 1 needed"});
+    for (const auto& [cityName, index] : MapCityIndexNames()) {
+        if (data.Count<CitiesSO>() == 0) break;  // said once above
+        bool found = false;
+        for (const CitiesSO* city : data.All<CitiesSO>()) found = found || city->CityIndex == index;
+        if (!found) errors_.push_back({sources.cities.first, "", "no city " + std::string(cityName) + ", which is needed"});
+    }
 
     // Items: ids in range and unique, else the item is left out.
     std::map<int, const StorageObjectSO*> byObjectID;

@@ -34,7 +34,11 @@ AuctionDesignData::Sources Valid()
     s.cityCharacters = {"CityCharacters.json",
                         Cities("{\"id\":\"City_01\",\"CityIndex\":\"City_01\",\"Characters\":[\"C\",\"A\",\"B\"]}")};
     s.rates = {"BiddingRates.json", "{\"id\":\"BiddingRates\",\"Good\":[0.8,0.9,1.0],\"Bad\":[1.2,1.3,1.4]}"};
-    s.phrases = {"Phrases.json", "[{\"id\":\"AuctioneerItsYours\",\"lines\":[0,1]}]"};
+    std::string phrases;
+    for (const char* id : {"AuctioneerStartBiddingPhrases", "AuctioneerBiddingPhrases", "AuctioneerGoingOnce",
+                           "AuctioneerGoingTwice", "AuctioneerItsYours", "OpponentsBiddingPhrases"})
+        phrases += std::string(phrases.empty() ? "" : ",") + "{\"id\":\"" + id + "\",\"lines\":[0]}";
+    s.phrases = {"Phrases.json", "[" + phrases + "]"};
     s.level = {"SampleLevel.json", "{\"id\":\"L\",\"StorageUnitsCount\":3,\"WhatToDo\":\"EarnMoney\",\"StorageGoal\":100,"
                                    "\"CollectionItemProbability\":0,\"SpecialItemProbability\":0}"};
     return s;
@@ -98,6 +102,17 @@ TEST(AuctionDesignData, ListsTheAuctionCannotUseAreRefusedWithAClearMessage)
          [](AuctionDesignData::Sources& s) {
              s.cityCharacters.second = Cities("{\"id\":\"City_02b\",\"CityIndex\":\"City_02\",\"Characters\":[\"A\",\"B\",\"C\"]}");
          },
+         "no characters for City_01"},
+        {"no ratios at all", [](AuctionDesignData::Sources& s) { s.rates.second = "[]"; },
+         "BiddingRates.json: holds 0 records, at least 1 needed"},
+        {"no level", [](AuctionDesignData::Sources& s) { s.level.second = "[]"; },
+         "SampleLevel.json: holds 0 records"},
+        {"a phrase set missing",
+         [](AuctionDesignData::Sources& s) { s.phrases.second = "[{\"id\":\"AuctioneerItsYours\",\"lines\":[0]}]"; },
+         "Phrases.json: no record \"AuctioneerGoingOnce\", which is needed"},
+        {"no characters at all", [](AuctionDesignData::Sources& s) { s.characters.second = "[]"; },
+         "no character \"YouCharacter\""},
+        {"no cities at all", [](AuctionDesignData::Sources& s) { s.cityCharacters.second = "[]"; },
          "no characters for City_01"},
     };
     for (const Case& c : cases) {

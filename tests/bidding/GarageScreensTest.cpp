@@ -222,6 +222,7 @@ TEST(PhraseData, BadSetsAreNamedAndMissingSetsComeBackEmpty)
     EXPECT_NE(report.find("bidding/Phrases.json"), std::string::npos) << report;
     EXPECT_NE(report.find("lines[2]"), std::string::npos) << report;
     EXPECT_NE(report.find("NoSuchSet"), std::string::npos) << report;
+    EXPECT_NE(report.find("no record \"OpponentInitialPhrases\", which is needed"), std::string::npos) << report;
     EXPECT_EQ(data.Phrases("QuessingValueZero")->LocalizationTextList.size(), 2u);  // the good lines stay
     EXPECT_TRUE(data.Phrases("OpponentInitialPhrases")->LocalizationTextList.empty());
     EXPECT_EQ(data.Phrases("OpponentInitialPhrases")->GiveMeRandomPhrase(), "");

@@ -46,7 +46,14 @@ StorageDesignData::Sources SmallSources(const std::string& items)
     s.collections = {"ItemCollections.json", R"([{"id":"None","CollectionCategory":"NONE","AllCollectionGroups":[]}])"};
     s.settings = {"ItemSettings.json", R"({"AllCommonObjects":"Commons","AllCollectionObjects":"None",
                    "AllSpecialObjects":"Commons","AllBoxes":"Commons","orderObjectsBy":"VoxelCount"})"};
-    s.cities = {"Cities.json", "[]"};
+    std::string cities;
+    for (int c = 1; c <= 10; ++c) {
+        const std::string id = (c < 10 ? "City_0" : "City_") + std::to_string(c);
+        cities += std::string(cities.empty() ? "" : ",") + R"({"id":")" + id + R"(","CityIndex":")" + id +
+                  R"(","MinPrice":100,"MaxPrice":200,"ThisCityStorageObjects":{"CommonStorageObjects":"Commons",
+                  "StorageItemsCollections":"None","StorageSpecialItems":"Commons"}})";
+    }
+    s.cities = {"Cities.json", "[" + cities + "]"};
     return s;
 }
 
@@ -208,6 +215,36 @@ TEST(StorageDesignData, BadFieldsAndMissingReferencesAreNamed)
     EXPECT_NE(report.find("[1].LocalizedNamesEnum"), std::string::npos) << report;
     EXPECT_NE(report.find("ItemGroups.json"), std::string::npos) << report;
     EXPECT_NE(report.find("Kettle_9"), std::string::npos) << report;
+}
+
+TEST(StorageDesignData, FilesWithoutTheRecordsTheGameNeedsAreNamed)
+{
+    struct Case {
+        const char* name;
+        void (*change)(StorageDesignData::Sources&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no cities", [](StorageDesignData::Sources& s) { s.cities.second = "[]"; }, "Cities.json: holds 0 records, at least 1 needed"},
+        {"a city missing",
+         [](StorageDesignData::Sources& s) { s.cities.second.replace(s.cities.second.find("City_05"), 7, "City_04"); },
+         "Cities.json: no city City_05, which is needed"},
+        {"no groups", [](StorageDesignData::Sources& s) { s.groups.second = "[]"; }, "ItemGroups.json: holds 0 records"},
+        {"no settings", [](StorageDesignData::Sources& s) { s.settings.second = "[]"; }, "ItemSettings.json: holds 0 records"},
+        {"no items", [](StorageDesignData::Sources& s) { s.items = {{"items/Test.json", "[]"}}; }, "items: holds no items"},
+    };
+    {
+        StorageDesignData data;
+        EXPECT_TRUE(data.LoadSources(SmallSources("[" + Item("Teapot_1", 7, 4029) + "," + Item("Chair", 8, 3003) + "]")))
+            << data.ErrorReport();
+    }
+    for (const Case& c : cases) {
+        auto sources = SmallSources("[" + Item("Teapot_1", 7, 4029) + "," + Item("Chair", 8, 3003) + "]");
+        c.change(sources);
+        StorageDesignData data;
+        EXPECT_FALSE(data.LoadSources(sources)) << c.name;
+        EXPECT_NE(data.ErrorReport().find(c.message), std::string::npos) << c.name << "\n" << data.ErrorReport();
+    }
 }
 
 TEST(ItemModelDescription, TemplateBuildsOneRendererPerPartUnderAStorageObject)
