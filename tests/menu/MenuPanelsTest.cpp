@@ -34,6 +34,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/UI_PanelSpawner.h"
+#include "game/ui/UiTheme.h"
 #include <set>
 
 using namespace engine;
@@ -271,6 +272,25 @@ TEST_F(MainMenuTest, ScreenshotsOfTheMenuAndItsPanels)
     shoot("options_panel", hub->panelSpawner->CreatePanel<UI_Panel_GameOptions>());
     shoot("language_panel", hub->panelSpawner->CreatePanel<UI_Panel_ChooseLanguage>());
     shoot("player_panel", hub->panelSpawner->CreatePanel<UI_Panel_ChoosePlayerImageAndName>());
+}
+
+// The chosen language wears the theme's ring; choosing another moves it.
+TEST_F(MainMenuTest, ChosenLanguageWearsTheSelectedRing)
+{
+    hub->panelSpawner->StartRoutine(hub->panelSpawner->CreatePanel<UI_Panel_ChooseLanguage>());
+    Settle();
+    auto* languages = Find<UI_Panel_ChooseLanguage>();
+    ASSERT_NE(languages, nullptr);
+    const auto& buttons = languages->Selector->AllSelectableButons;
+    ASSERT_EQ(buttons.size(), 2u);
+    const Color ring = GameTheme().selectedBorder;
+    auto ringed = [&](size_t i) { return buttons[i]->buttonBGImage->box.borderColor == ring; };
+    EXPECT_TRUE(ringed(0));
+    EXPECT_FALSE(ringed(1));
+    buttons[1]->Button->Press();
+    Settle();
+    EXPECT_FALSE(ringed(0));
+    EXPECT_TRUE(ringed(1));
 }
 
 // The options' switches show on and off by themselves (knob side and colour), and a
