@@ -124,6 +124,17 @@ void GamePlayManager::InitializeRest(StorageSettings CollectionSettings, Storage
         StorageManagerGarage->CollectionItemProbabilityList = StorageObjectGenerator::CreateProbabilityLists(StorageCount, collection);
         StorageManagerGarage->SpecialItemProbabilityList = StorageObjectGenerator::CreateProbabilityLists(StorageCount, special);
     }
+    // Pause holds game time (every game-time wait of the visit stands still)
+    // until resume; a hold, so the quit panel or a power-up cannot restart it.
+    if (auto* pause = dynamic_cast<GaragePauseControls*>(UiManagerGarage.get())) {
+        engine::Ref<GamePlayManager> self(this);
+        pause->ButtonPausePressed([self] {
+            if (self && !self->pauseHold_.IsHeld()) self->pauseHold_ = engine::Time::Hold();
+        });
+        pause->ButtonResumePressed([self] {
+            if (self) self->pauseHold_.Release();
+        });
+    }
     if (CameraGroupParent && Garages && Garages->GarageCount() > 0)
         CameraGroupParent->transform()->SetPosition(Garages->CameraGroupCenter(0));
 }

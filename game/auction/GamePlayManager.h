@@ -12,8 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "game/auction/AuctionTutorial.h"
 #include "game/auction/BiddingManager.h"
+#include "game/auction/GaragePauseControls.h"
 #include "game/auction/GarageVisitStages.h"
 #include "game/auction/PlayerManager.h"
 #include "game/city/CitiesSO.h"
@@ -34,6 +36,9 @@ public:
     std::shared_ptr<GarageVisitGarages> Garages;
     std::shared_ptr<GarageVisitScreens> Screens = std::make_shared<GarageVisitScreens>();
     std::shared_ptr<AuctionTutorial> tutorial;  // none: no lesson runs
+    // The garage screen's hub (a GaragePauseControls): its pause button stops
+    // game time until its resume button.
+    engine::Ref<engine::Component> UiManagerGarage;
 
     std::vector<const StorageObjectSO*> AllBoughtItems;
     int CurrentStorageIndexForTutorial = 0;
@@ -74,9 +79,12 @@ public:
     // as the auction and the result screen need. A visit of any other city is
     // refused before it starts.
     static bool CanFieldOpponents(const std::vector<const CharacterSO*>& characters);
+    // True while the pause button holds game time.
+    bool IsPaused() const { return pauseHold_.IsHeld(); }
 
 private:
     engine::Routine GamePlayRoutine;
+    engine::TimeHold pauseHold_;  // released on resume, and with the scene
     std::map<const StorageUnit*, int> unitGarages_;
     std::vector<const CharacterSO*> characters_;
 

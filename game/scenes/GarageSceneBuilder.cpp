@@ -25,6 +25,7 @@
 #include "game/bidding/GarageScreens.h"
 #include "game/garage/GarageDesign.h"
 #include "game/result/GarageResultUI.h"
+#include "game/result/UI_Manager_Garage.h"
 #include "game/scenes/HubAuctionTutorial.h"
 #include "game/scenes/SceneScaffold.h"
 #include "game/storage/GarageController.h"
@@ -35,6 +36,8 @@
 #include "game/storage/StorageObjectParent.h"
 #include "game/storage/StorageParentMover.h"
 #include "game/storage/StorageTutorialLink.h"
+#include "game/ui/UI_PanelTemplates.h"
+#include "game/ui/UI_PausePanel.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -199,6 +202,50 @@ GamePlayManager* BuildGarageVisit(engine::Scene& scene, GameObject* content, con
     return visit;
 }
 
+// The screens' hub with the pause button over the HUD and the pause panel
+// over everything of the garage screen.
+UI_Manager_Garage* BuildGarageScreenHub(const SceneScaffold& scaffold, const GarageScreens& screens,
+                                        const GarageResultUI& result)
+{
+    engine::RectTransform* content = scaffold.content;
+    auto* ui = content->gameObject()->AddComponent<UI_Manager_Garage>();
+    ui->CanvasRect = content;
+    ui->resultPanel = result.resultPanel;
+    ui->GeneralUI = result.GeneralUI;
+    ui->OpponentsPanel = screens.opponents;
+    ui->PrebiddingLogic = screens.prebidding;
+    ui->Bidding = screens.bidding;
+
+    engine::RectTransform* pause = PanelNode("PauseButton", content, {0, 0}, {110, 110});
+    pause->SetAnchorMin({0, 1});
+    pause->SetAnchorMax({0, 1});
+    pause->SetAnchoredPosition({75, -190});
+    PanelFill(pause, Color(0.20f, 0.22f, 0.28f, 0.9f), true);
+    ui->PauseButton = pause->gameObject()->AddComponent<engine::Button>();
+    PanelLabel(PanelNode("Text", pause, {0, 0}, {100, 100}), 56, Color(1, 1, 1, 1))->SetText("II");
+
+    engine::RectTransform* panelRoot = PanelNode("PausePanel", content, {0, 0}, {0, 0});
+    panelRoot->Stretch();
+    auto* group = panelRoot->gameObject()->AddComponent<engine::CanvasGroup>();
+    engine::RectTransform* dim = PanelNode("Background", panelRoot, {0, 0}, {0, 0});
+    dim->Stretch();
+    engine::UiImage* shade = PanelFill(dim, Color(0, 0, 0, 0), true);  // catches every tap while paused
+    engine::RectTransform* body = PanelNode("PanelRect", panelRoot, {0, 0}, {700, 520});
+    PanelFill(body, Color(0.95f, 0.93f, 0.88f, 1), true);
+    PanelLabel(PanelNode("Title", body, {0, 120}, {640, 160}), 110, Color(0.15f, 0.13f, 0.12f, 1))->SetText("II");
+    engine::RectTransform* resume = PanelNode("ResumeButton", body, {0, -120}, {420, 150});
+    PanelFill(resume, Color(0.20f, 0.62f, 0.30f, 1), true);
+    PanelLabel(PanelNode("Text", resume, {0, 0}, {400, 130}), 80, Color(1, 1, 1, 1))->SetText("\u25B6");
+    auto* panel = panelRoot->gameObject()->AddComponent<UI_PausePanel>();
+    panel->ResumeButton = resume->gameObject()->AddComponent<engine::Button>();
+    panel->myCanvasGroup = group;
+    panel->BG_Image = shade;
+    panel->PanelParent = body;
+    panelRoot->gameObject()->SetActive(false);
+    ui->myPausePanel = panel;
+    return ui;
+}
+
 } // namespace
 
 void BuildGarageAuctionScene(engine::Scene& scene)
@@ -213,7 +260,9 @@ void BuildGarageAuctionScene(engine::Scene& scene)
     auto tutorial = std::make_shared<HubAuctionTutorial>();
     if (screens.opponents) tutorial->OpponentsStartButton = screens.opponents->StartButton;
     visit->tutorial = tutorial;
-    InstallResultScreens(*visit, BuildGarageResultUI(scaffold.content));
+    const GarageResultUI result = BuildGarageResultUI(scaffold.content);
+    InstallResultScreens(*visit, result);
+    visit->UiManagerGarage = BuildGarageScreenHub(scaffold, screens, result);
 }
 
 GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera, const GarageDesign& design)

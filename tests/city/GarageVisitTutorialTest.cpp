@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -133,4 +134,43 @@ TEST(GarageVisitTutorial, TheFirstVisitAimsAtTheLessonsValueAndRecordsTheLesson)
     EXPECT_EQ(second.targets[0], 925);
     EXPECT_EQ(second.targets[1], 1050);
     EXPECT_EQ(second.visitedAfter, (std::vector<T>{T::BiddingIntroduction, T::PowerUpsIntroduction}));
+}
+
+// The garage's pause button holds game time until its resume button: the
+// visit's game-time waits stand still meanwhile.
+TEST(GarageVisitPause, PauseStopsGameTimeUntilResume)
+{
+    engine::Log::SetQuiet(true);
+    engine::Screen::SetSize(540, 960);
+    engine::Device::SetScreenSize(540, 960);
+    PlayerPrefs::UseInMemory();
+    engine::Engine engine;
+    RegisterSceneBuilders();
+    engine::SceneManager::Get().LoadSceneNow("_00_MainMenu");
+    engine.StepFrames(3, 0.05);
+    PernamentScene* hub = PernamentScene::instance;
+    ASSERT_TRUE(hub);
+    DataToSave& saved = hub->saveLoadMgr->LastSavedData;
+    engine::RoutineHandle trip = hub->CityGarageConnector->OpenGarage(
+        GameItemData().Cities().front(), GameAuctionData().SampleLevel, saved.CurrentCityData->LastlevelData);
+    bool paused = false;
+    for (int frame = 0; frame < 2000 && !paused; ++frame) {
+        engine.Step(0.05);
+        if (frame % 10 == 0) TapIfShown("Start");
+        paused = frame > 400 && TapIfShown("PauseButton");
+    }
+    ASSERT_TRUE(paused);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const float gameTime = engine::Time::time();
+    engine.StepFrames(100, 0.05);
+    EXPECT_EQ(engine::Time::time(), gameTime);
+    ASSERT_TRUE(TapIfShown("ResumeButton"));
+    engine.StepFrames(20, 0.05);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_GT(engine::Time::time(), gameTime);
+    EXPECT_TRUE(trip.IsRunning());
+    engine::SceneManager::Get().Clear();
+    EXPECT_EQ(engine::Time::activeHolds(), 0) << "leaving the garage gives game time back";
+    engine::Log::SetQuiet(false);
+    engine::Device::Reset();
 }
