@@ -4,6 +4,7 @@
 //
 //   BM_ReadPlayerSlot          Base64 text of a player record to a checked graph
 //   BM_RefuseWideClass/<n>     a class record of n Int32 members
+//   BM_Base64Encode/<n>        n bytes of a saved stream to Base64 text
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/serial/Base64.h"
 #include "engine/serial/NrbfReader.h"
 #include "game/core/SaveLoadController.h"
 
@@ -73,6 +75,18 @@ void BM_RefuseWideClass(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_RefuseWideClass)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_Base64Encode(benchmark::State& state)
+{
+    std::vector<uint8_t> bytes(static_cast<size_t>(state.range(0)));
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 131u + (i >> 7));
+    for (auto _ : state) {
+        std::string text = engine::Base64::Encode(bytes);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_Base64Encode)->Arg(64)->Arg(16384);
 
 } // namespace
 

@@ -250,6 +250,115 @@ struct Varying {
     float cr = 0, cg = 0, cb = 0, ca = 0;
 };
 
+#if defined(__SSE2__)
+// The first pixels of an opaque textured span, four at a time: the same
+// operations in the same order as the one-pixel loop below, so the bytes are
+// the same. Returns how many pixels it wrote; it stops before a block where a
+// written pixel meets a NaN (the conversions of the one-pixel loop treat those
+// differently), and the caller takes over from there.
+template <bool constantColour, bool litFloor>
+int SpanTexturedOpaqueSse(Pixel* cp, float* dz, int n, float z0, float dzdx, const float at[7], const float step[7],
+                          const float constant[4], const Texture& tex)
+{
+    // at/step: 1/w, r/w, g/w, b/w, a/w, u/w, v/w at the first pixel and per pixel.
+    const __m128 lane = _mm_set_ps(3, 2, 1, 0), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+    const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), inv255 = _mm_set1_ps(1.0f / 255.0f);
+    const __m128 far = _mm_set1_ps(1048576.0f), nearFar = _mm_set1_ps(-1048576.0f);
+    const __m128 su = _mm_set1_ps(tex.su), sv = _mm_set1_ps(tex.sv), ou = _mm_set1_ps(tex.ou), ov = _mm_set1_ps(tex.ov);
+    const __m128 fw = _mm_set1_ps(static_cast<float>(tex.width)), fh = _mm_set1_ps(static_cast<float>(tex.height));
+    const __m128i maxX = _mm_set1_epi32(tex.width - 1), maxY = _mm_set1_epi32(tex.height - 1);
+    const __m128i izero = _mm_setzero_si128(), byte = _mm_set1_epi32(0xff), ione = _mm_set1_epi32(1);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    // Texel offsets in one multiply-add while row * width + x fits.
+    const bool smallTexture = tex.width <= 32767 && tex.height <= 32767;
+    auto wrap = [](__m128 x, __m128 hi, __m128 lo) {
+        // max(lo, min(hi, x)) keeps a NaN as the one-pixel clamp does.
+        x = _mm_max_ps(lo, _mm_min_ps(hi, x));
+        __m128i i = _mm_cvttps_epi32(x);
+        i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(x, _mm_cvtepi32_ps(i))));
+        return _mm_sub_ps(x, _mm_cvtepi32_ps(i));
+    };
+    // A wrapped coordinate is in [0, 1], so only the top needs the clamp; the
+    // 16-bit minimum does it while both halves of every lane are in range.
+    auto clampIndex = [smallTexture](__m128i v, __m128i hi) {
+        if (smallTexture) return _mm_min_epi16(v, hi);
+        __m128i over = _mm_cmpgt_epi32(v, hi);
+        return _mm_or_si128(_mm_and_si128(over, hi), _mm_andnot_si128(over, v));
+    };
+    __m128 colour[3];
+    for (int k = 0; k < 3; ++k) colour[k] = _mm_set1_ps(constant[k]);
+    // Without a change of 1/w along the row, step * (i + lane) is the same
+    // zero in every lane, and so is the reciprocal.
+    const bool constantW = step[0] == 0.0f;
+    const __m128 wConst = _mm_div_ps(one, _mm_add_ps(_mm_set1_ps(at[0]), _mm_mul_ps(_mm_set1_ps(step[0]), lane)));
+    const __m128i rowStep = _mm_set1_epi32(static_cast<int>(0x00010000u | static_cast<uint32_t>(tex.width & 0xffff)));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const __m128 iv = _mm_add_ps(lane, _mm_set1_ps(static_cast<float>(i)));
+        const __m128 z = _mm_add_ps(_mm_set1_ps(z0), _mm_mul_ps(_mm_set1_ps(dzdx), iv));
+        const __m128 d = _mm_loadu_ps(dz + i);
+        const __m128 pass = _mm_cmplt_ps(z, d);
+        const int passBits = _mm_movemask_ps(pass);
+        if (passBits == 0) continue;
+        auto interpolate = [&](int k) { return _mm_add_ps(_mm_set1_ps(at[k]), _mm_mul_ps(_mm_set1_ps(step[k]), iv)); };
+        const __m128 w = constantW ? wConst : _mm_div_ps(one, interpolate(0));
+        if constexpr (!constantColour)
+            for (int k = 0; k < 3; ++k) colour[k] = _mm_mul_ps(interpolate(k + 1), w);
+        const __m128 u = wrap(_mm_add_ps(_mm_mul_ps(_mm_mul_ps(interpolate(5), w), su), ou), far, nearFar);
+        const __m128 v = wrap(_mm_add_ps(_mm_mul_ps(_mm_mul_ps(interpolate(6), w), sv), ov), far, nearFar);
+        // Alpha is not written here, so only the colour channels matter.
+        __m128 nan = _mm_or_ps(_mm_cmpunord_ps(u, v), _mm_cmpunord_ps(colour[0], colour[1]));
+        nan = _mm_or_ps(nan, _mm_cmpunord_ps(colour[2], colour[2]));
+        if (_mm_movemask_ps(nan) & passBits) return i;
+        const __m128i tx = clampIndex(_mm_cvttps_epi32(_mm_mul_ps(u, fw)), maxX);
+        const __m128i ty = clampIndex(_mm_cvttps_epi32(_mm_mul_ps(v, fh)), maxY);
+        // Rows are stored bottom first.
+        const __m128i row = _mm_sub_epi32(maxY, ty);
+        __m128i t;
+        if (smallTexture) {
+            const __m128i at = _mm_madd_epi16(_mm_or_si128(row, _mm_slli_epi32(tx, 16)), rowStep);
+            const Pixel* px = reinterpret_cast<const Pixel*>(tex.pixels);
+            auto texel = [px](__m128i a) { return _mm_cvtsi32_si128(static_cast<int>(px[_mm_cvtsi128_si32(a)])); };
+            const __m128i t0 = texel(at), t1 = texel(_mm_shuffle_epi32(at, 1)), t2 = texel(_mm_shuffle_epi32(at, 2)),
+                          t3 = texel(_mm_shuffle_epi32(at, 3));
+            t = _mm_unpacklo_epi64(_mm_unpacklo_epi32(t0, t1), _mm_unpacklo_epi32(t2, t3));
+        } else {
+            alignas(16) int32_t txs[4], rows[4];
+            alignas(16) uint32_t texels[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(txs), tx);
+            _mm_store_si128(reinterpret_cast<__m128i*>(rows), row);
+            for (int k = 0; k < 4; ++k)
+                std::memcpy(&texels[k], &tex.pixels[static_cast<size_t>(rows[k]) * tex.width + txs[k]], 4);
+            t = _mm_load_si128(reinterpret_cast<const __m128i*>(texels));
+        }
+        __m128i ch[3];
+        __m128 q[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m128i tk = _mm_and_si128(_mm_srli_epi32(t, 8 * k), byte);
+            ch[k] = tk;
+            q[k] = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(colour[k], _mm_mul_ps(_mm_cvtepi32_ps(tk), inv255)), k255), half);
+        }
+        if (_mm_movemask_ps(_mm_or_ps(_mm_cmpunord_ps(q[0], q[1]), _mm_cmpunord_ps(q[2], q[2]))) & passBits) return i;
+        __m128i c[3];
+        for (int k = 0; k < 3; ++k) {
+            c[k] = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(q[k], zero), k255));
+            if constexpr (litFloor) {
+                // A lit, non-black texel never rounds to black.
+                __m128i lift = _mm_and_si128(_mm_cmpeq_epi32(c[k], izero),
+                                             _mm_andnot_si128(_mm_cmpeq_epi32(ch[k], izero), _mm_castps_si128(_mm_cmpgt_ps(colour[k], zero))));
+                c[k] = _mm_or_si128(c[k], _mm_and_si128(lift, ione));
+            }
+        }
+        const __m128i px = _mm_or_si128(_mm_or_si128(c[0], _mm_slli_epi32(c[1], 8)), _mm_or_si128(_mm_slli_epi32(c[2], 16), alpha));
+        _mm_storeu_ps(dz + i, _mm_or_ps(_mm_and_ps(pass, z), _mm_andnot_ps(pass, d)));
+        const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cp + i));
+        const __m128i m = _mm_castps_si128(pass);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cp + i), _mm_or_si128(_mm_and_si128(m, px), _mm_andnot_si128(m, old)));
+    }
+    return i;
+}
+#endif
+
 template <bool Textured, bool Blend>
 void SpanVarying(Pixel* cp, float* dz, int x0, int y, int n, const Gradient& zg, const Varying& vg, const Setup& s,
                  const Texture& tex, bool zwrite, bool litFloor)
@@ -266,7 +375,19 @@ void SpanVarying(Pixel* cp, float* dz, int x0, int y, int n, const Gradient& zg,
         b0 = vg.cb;
         a0 = vg.ca;
     }
-    for (int i = 0; i < n; ++i) {
+    int first = 0;
+#if defined(__SSE2__)
+    if constexpr (Textured && !Blend) {
+        const float at[7] = {iw0, r0, g0, b0, a0, u0, v0};
+        const float step[7] = {vg.iw.dx, vg.r.dx, vg.g.dx, vg.b.dx, vg.a.dx, vg.u.dx, vg.v.dx};
+        // A shared colour times 1.0f: the colour itself.
+        const float constant[4] = {r0 * invIw0, g0 * invIw0, b0 * invIw0, a0 * invIw0};
+        auto span = constantColour ? (litFloor ? SpanTexturedOpaqueSse<true, true> : SpanTexturedOpaqueSse<true, false>)
+                                   : (litFloor ? SpanTexturedOpaqueSse<false, true> : SpanTexturedOpaqueSse<false, false>);
+        first = span(cp, dz, n, z0, zg.dx, at, step, constant, tex);
+    }
+#endif
+    for (int i = first; i < n; ++i) {
         float fi = static_cast<float>(i);
         float z = z0 + zg.dx * fi;
         if (!(z < dz[i])) continue;

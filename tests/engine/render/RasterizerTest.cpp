@@ -215,3 +215,90 @@ TEST(RasterizerTest, SmoothColoursMatchTheScalarFormulaAtEveryWidth)
         EXPECT_EQ(t.color.Get(w, 1), Color32(0, 0, 0, 255));
     }
 }
+
+namespace {
+
+// A fixed pseudo-random sequence, the same on every platform.
+struct Lcg {
+    uint32_t s;
+    uint32_t Next() { return s = s * 1664525u + 1013904223u; }
+    float Unit() { return static_cast<float>(Next() >> 8) / 16777216.0f; }
+    float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }
+};
+
+uint64_t Fnv(const uint8_t* p, size_t n, uint64_t h = 1469598103934665603ull)
+{
+    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+// Random textured triangles (perspective, shared and own colours, wrapped
+// and far-out coordinates, lit floor on and off) over one target.
+uint64_t RenderTexturedScene(uint32_t seed)
+{
+    Lcg rng{seed};
+    const int sizes[][2] = {{1, 1}, {3, 5}, {16, 16}, {64, 32}, {7, 128}};
+    const auto& size = sizes[rng.Next() % 5];
+    Image texture(size[0], size[1]);
+    for (int y = 0; y < size[1]; ++y)
+        for (int x = 0; x < size[0]; ++x) {
+            uint32_t c = rng.Next();
+            // Some black channels, so the lit floor has something to lift.
+            auto ch = [&](int k) { return static_cast<uint8_t>((c >> (8 * k)) % 5 == 0 ? 0 : (c >> (8 * k))); };
+            texture.Set(x, y, Color32(ch(0), ch(1), ch(2), ch(3)));
+        }
+    Target t(61, 47);
+    for (int tri = 0; tri < 24; ++tri) {
+        RasterState st;
+        st.cullBack = false;
+        st.texture = &texture;
+        st.litFloor = (rng.Next() & 1) != 0;
+        st.textureScale = {rng.Range(-3, 3), rng.Range(-3, 3)};
+        st.textureOffset = {rng.Range(-2, 2), rng.Range(-2, 2)};
+        const bool shared = (rng.Next() & 1) != 0;
+        const float uvRange = (rng.Next() % 4 == 0) ? 3.0e6f : 6.0f;
+        ClipVertex v[3];
+        for (ClipVertex& p : v) {
+            float w = rng.Range(0.5f, 4.0f);
+            p.position = {rng.Range(-1.3f, 1.3f) * w, rng.Range(-1.3f, 1.3f) * w, rng.Range(-0.9f, 0.9f) * w, w};
+            p.r = rng.Range(0, 1.2f);
+            p.g = rng.Range(0, 1);
+            p.b = rng.Range(-0.1f, 1);
+            p.a = rng.Range(0, 1);
+            p.u = rng.Range(-uvRange, uvRange);
+            p.v = rng.Range(-uvRange, uvRange);
+        }
+        if (shared)
+            for (ClipVertex& p : v) {
+                p.r = v[0].r;
+                p.g = v[0].g;
+                p.b = v[0].b;
+                p.a = v[0].a;
+            }
+        t.raster.DrawTriangle(v[0], v[1], v[2], st);
+    }
+    uint64_t h = Fnv(t.color.data(), static_cast<size_t>(t.color.width()) * t.color.height() * 4);
+    return Fnv(reinterpret_cast<const uint8_t*>(t.depth.data()), t.depth.size() * sizeof(float), h);
+}
+
+} // namespace
+
+TEST(RasterizerTest, TexturedSpansKeepTheirPixelsBitForBit)
+{
+    // Fingerprints of scenes drawn by the one-pixel-at-a-time textured span;
+    // any faster span must give the same bytes.
+    const uint64_t expected[] = {11714099927885295324ull,
+                                 16871466768852620024ull,
+                                 2981746957394080185ull,
+                                 10922844387975905878ull,
+                                 16430527927160556941ull,
+                                 15559883043770249438ull,
+                                 8695282952757603164ull,
+                                 5963653323177839377ull,
+                                 8103957623489360863ull,
+                                 1915509452317886018ull,
+                                 16955549441688669391ull,
+                                 9505325998772653138ull};
+    for (uint32_t seed = 0; seed < std::size(expected); ++seed)
+        EXPECT_EQ(RenderTexturedScene(seed + 1), expected[seed]) << "seed " << seed + 1;
+}
