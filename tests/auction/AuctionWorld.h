@@ -1,8 +1,10 @@
 #pragma once
 // A garage scene for the auction tests: the counter hub (money, saves, the
-// game's sounds, whose plays show in the audio log), the four seats, the bidding screen,
-// the bidders, the auction and the visit, with a garage row that only
-// records what is done to it and units of given values.
+// game's sounds, whose plays show in the audio log), the garage's screens
+// from their builder (the four seats, the bidding screen and its buttons),
+// the bidders, the auction and the visit wired to them as the game wires
+// them, with a garage row that only records what is done to it, units of
+// given values, and a logging stand-in for the screens around the auction.
 
 #include <memory>
 #include <string>
@@ -17,6 +19,8 @@
 #include "game/auction/PlayerManager.h"
 #include "game/auction/UI_Bidding.h"
 #include "game/storage/StorageManagerGarage.h"
+#include "game/bidding/GarageScreens.h"
+#include "game/scenes/SceneScaffold.h"
 #include "tests/counters/CounterHub.h"
 
 namespace auctiontest {
@@ -132,50 +136,43 @@ struct World {
     engine::Button* pass = nullptr;
     std::shared_ptr<FakeGarages> garages = std::make_shared<FakeGarages>();
     std::shared_ptr<FakeScreens> screens = std::make_shared<FakeScreens>();
+    GarageScreens ui;  // the garage's own screens, from its builder
+    static inline World* building = nullptr;
 
     // Opponents' limits come from these ratios (good and bad alike).
     explicit World(std::vector<float> ratios, int seed = 14)
     {
         engine::PlatformRandom::SetSeed(seed);
-        auto ui = [](const char* name, engine::Transform* parent) {
-            return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
-        };
-        storage = engine::GameObject::Create("StorageManagerGarage")->AddComponent<StorageManagerGarage>();
-
-        engine::GameObject* seatsRoot = ui("Persons", nullptr);
-        for (int k = 0; k < 4; ++k) {
-            engine::GameObject* seat = ui("Seat", seatsRoot->transform());
-            UI_Person* person = seat->AddComponent<UI_Person>();
-            person->myTextBubble = ui("Bubble", seat->transform())->AddComponent<UI_BubbleText>();
-            seats.push_back(person);
-        }
-        engine::GameObject* bidding = ui("Bidding", nullptr);
-        screen = bidding->AddComponent<UI_Bidding>();
-        screen->personPanel = bidding->AddComponent<UI_PersonPanel>();
-        screen->BiddingUI = ui("Buttons", bidding->transform())->AddComponent<UI_BiddingPanel>();
-        screen->AuctioneermyTextBubble = ui("Auctioneer", bidding->transform())->AddComponent<UI_BubbleText>();
-        bid = ui("Bid", screen->BiddingUI->transform())->AddComponent<engine::Button>();
-        screen->BiddingUI->Bid = bid;
-        pass = ui("Pass", screen->BiddingUI->transform())->AddComponent<engine::Button>();
-        screen->BiddingUI->Pass = pass;
+        building = this;
+        auto& scenes = engine::SceneManager::Get();
+        scenes.Register("_AuctionTest", [](engine::Scene& scene) {
+            const SceneScaffold scaffold = BuildSceneScaffold(scene, "Garage", engine::Color(0.45f, 0.40f, 0.34f, 1));
+            World& w = *building;
+            w.ui = BuildGarageScreens(scaffold.content, scaffold.canvas, scaffold.camera);
+            w.storage = engine::GameObject::Create("StorageManagerGarage", scene.CreateRoot("Garage")->transform())
+                            ->AddComponent<StorageManagerGarage>();
+        });
+        scenes.LoadSceneNow("_AuctionTest");
+        screen = ui.bidding;
+        seats = ui.seats;
+        bid = screen->BiddingUI->Bid.get();
+        pass = screen->BiddingUI->Pass.get();
 
         engine::GameObject* managers = engine::GameObject::Create("Managers");
         managers->SetActive(false);
         players = managers->AddComponent<PlayerManager>();
-        players->PersonParent = seatsRoot;
         players->BiddingRatesGood = std::make_shared<PlayerBiddingLimitRatesSO>(ratios);
         players->BiddingRatesBad = std::make_shared<PlayerBiddingLimitRatesSO>(ratios);
         players->YouCharacter = Character("You", CharacterGender::Male);
         auction = managers->AddComponent<BiddingManager>();
         auction->playerManager = players;
-        auction->Bidding = screen;
         visit = managers->AddComponent<GamePlayManager>();
         visit->playerManager = players;
         visit->BiddingMgr = auction;
-        visit->Bidding = screen;
         visit->StorageManagerGarage = storage;
         visit->Garages = garages;
-        visit->Screens = screens;
+        WireGarageScreens(ui, *visit);
+        visit->Screens = screens;  // the logging stand-in for the screens around the auction
         camera = engine::GameObject::Create("CameraGroup");
         visit->CameraGroupParent = camera;
         managers->SetActive(true);
