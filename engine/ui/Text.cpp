@@ -15,6 +15,20 @@ namespace {
 constexpr Color kLabelColor{-1, -1, -1, -1};
 constexpr float kFitSlack = 0.01f;
 
+// Where a line may break: at spaces, after a hyphen inside a word, and on
+// either side of a CJK character (those scripts put no spaces between words).
+bool IsBreakingSpace(char32_t cp) { return cp == ' ' || cp == 0x200B; }
+
+bool IsCjk(char32_t cp)
+{
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFF60) || (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+bool BreaksBefore(char32_t cp) { return IsCjk(cp); }
+
+bool BreaksAfter(char32_t cp) { return cp == '-' || cp == 0x2010 || cp == 0x2013 || IsCjk(cp); }
+
 struct Item {
     char32_t cp;
     const TextStyle* style;
@@ -34,23 +48,28 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Font& regul
         for (char32_t cp : DecodeUtf8(run.text)) {
             if (cp == '\r') continue;
             if (cp == '\t') cp = ' ';
-            float adv = cp == '\n' ? 0 : f->Advance(cp, run.style.size);
+            float adv = cp == '\n' || cp == 0x200B ? 0 : f->Advance(cp, run.style.size);
             items.push_back({cp, &run.style, f, adv});
         }
     }
     const bool wrap = maxWidth > 0;
     const float limit = maxWidth + kFitSlack;
 
-    // Break into lines: [begin, end) ranges of items.
+    // Break into lines: [begin, end) ranges of items. A line breaks at the last
+    // break opportunity that fits; only a word wider than the whole line is split.
     struct Range {
         size_t begin, end;
         const TextStyle* style;  // for the height of an empty line
+    };
+    struct Break {
+        size_t end = SIZE_MAX, next = SIZE_MAX;  // the line ends before `end`, the next one starts at `next`
+        bool valid() const { return end != SIZE_MAX; }
     };
     std::vector<Range> ranges;
     const TextStyle* lastStyle = runs.empty() ? nullptr : &runs.front().style;
     size_t lineStart = 0;
     float x = 0;
-    size_t lastBreak = SIZE_MAX;
+    Break lastBreak;
     auto widthOf = [&](size_t b, size_t e) {
         float w = 0;
         for (size_t k = b; k < e; ++k) w += items[k].advance;
@@ -63,22 +82,28 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Font& regul
             ranges.push_back({lineStart, i, it.style});
             lineStart = i + 1;
             x = 0;
-            lastBreak = SIZE_MAX;
+            lastBreak = {};
             continue;
         }
-        while (wrap && it.cp != ' ' && x + it.advance > limit && i > lineStart) {
-            if (lastBreak != SIZE_MAX && lastBreak >= lineStart) {
-                ranges.push_back({lineStart, lastBreak, it.style});
-                lineStart = lastBreak + 1;
-                lastBreak = SIZE_MAX;
+        const bool space = IsBreakingSpace(it.cp);
+        if (i > lineStart && BreaksBefore(it.cp)) lastBreak = Break{i, i};
+        while (wrap && !space && x + it.advance > limit && i > lineStart) {
+            if (lastBreak.valid() && lastBreak.end > lineStart) {
+                ranges.push_back({lineStart, lastBreak.end, it.style});
+                lineStart = lastBreak.next;
+                lastBreak = {};
                 x = widthOf(lineStart, i);
             } else {
-                ranges.push_back({lineStart, i, it.style});  // a word longer than the line
+                ranges.push_back({lineStart, i, it.style});  // a word wider than the line
+                ++out.brokenWords;
                 lineStart = i;
                 x = 0;
             }
         }
-        if (it.cp == ' ') lastBreak = i;
+        if (space)
+            lastBreak = Break{i, i + 1};
+        else if (BreaksAfter(it.cp) && i > lineStart && !IsBreakingSpace(items[i - 1].cp))
+            lastBreak = Break{i + 1, i + 1};
         x += it.advance;
     }
     ranges.push_back({lineStart, items.size(), lastStyle});
@@ -90,7 +115,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Font& regul
         line.firstGlyph = out.glyphs.size();
         float ascent = 0, descent = 0;
         size_t visibleEnd = r.end;
-        while (visibleEnd > r.begin && items[visibleEnd - 1].cp == ' ') --visibleEnd;
+        while (visibleEnd > r.begin && IsBreakingSpace(items[visibleEnd - 1].cp)) --visibleEnd;
         for (size_t k = r.begin; k < r.end; ++k) {
             ascent = std::max(ascent, items[k].font->Ascender(items[k].style->size));
             descent = std::max(descent, -items[k].font->Descender(items[k].style->size));
@@ -106,7 +131,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, const Font& regul
         for (size_t k = r.begin; k < visibleEnd; ++k) {
             const Item& it = items[k];
             const bool tagged = !(it.style->color == kLabelColor);
-            if (it.cp != ' ')
+            if (!IsBreakingSpace(it.cp))
                 out.glyphs.push_back({it.cp, pen, baseline, it.style->size, it.style->color, tagged, it.style->bold});
             if (it.style->underline) {
                 float y = baseline - it.font->UnderlinePosition(it.style->size);
@@ -251,8 +276,8 @@ const TextLayout& Text::layout() const
     if (autoSize_) {
         auto fits = [&](float s) {
             TextLayout l = TextLayout::Build(RunsAt(s), *font_, bold, wrapWidth, lineSpacing_);
-            if (l.height > box.y + kFitSlack || l.width > box.x + kFitSlack) return false;
-            return true;
+            // A size that splits a word inside does not fit: a smaller one keeps it whole.
+            return l.height <= box.y + kFitSlack && l.width <= box.x + kFitSlack && l.brokenWords == 0;
         };
         int lo = static_cast<int>(std::ceil(sizeMin_)), hi = static_cast<int>(std::floor(sizeMax_));
         int best = lo;

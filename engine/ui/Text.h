@@ -48,6 +48,7 @@ struct TextLayout {
     std::vector<UnderlineSpan> underlines;
     float width = 0, height = 0;
     float fontSize = 0;  // the base size used (after best fit)
+    int brokenWords = 0;  // words split between letters because each alone was wider than the line
 
     // maxWidth <= 0 lays out without wrapping.
     static TextLayout Build(const std::vector<TextRun>& runs, const Font& regular, const Font& bold, float maxWidth,

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Unicode.h"
 
 using namespace engine;
 using uitest::UiFixture;
@@ -53,6 +54,61 @@ TEST_F(TextTest, WordLongerThanLineBreaksBetweenLetters)
         glyphs += line.glyphCount;
     }
     EXPECT_EQ(glyphs, 26u);
+}
+
+// Each laid-out line as the letters it draws (spaces draw no glyph).
+std::vector<std::string> LineLetters(const TextLayout& l)
+{
+    std::vector<std::string> out;
+    for (const auto& line : l.lines) {
+        std::u32string letters;
+        for (size_t k = line.firstGlyph; k < line.firstGlyph + line.glyphCount; ++k) letters += l.glyphs[k].codePoint;
+        out.push_back(EncodeUtf8(letters));
+    }
+    return out;
+}
+
+TEST_F(TextTest, LinesBreakBetweenWordsInEveryScript)
+{
+    struct Case {
+        const char* text;
+        const char* widest;  // the box is as wide as this at the label's size
+        std::vector<std::string> lines;
+        int broken;
+    };
+    const Case cases[] = {
+        {"Přihodit Přihodit", "Přihodit", {"Přihodit", "Přihodit"}, 0},
+        {"Žluťoučký kůň úpěl", "Žluťoučký kůň", {"Žluťoučkýkůň", "úpěl"}, 0},
+        {"well-known words", "well-known", {"well-known", "words"}, 0},
+        {"up-to-date news", "up-to-", {"up-to-", "date", "news"}, 0},
+        {"中文日本語", "中文", {"中文", "日本", "語"}, 0},
+        {"ab\u200Bcd", "ab", {"ab", "cd"}, 0},
+        {"Přihodit", "Přiho", {"Přiho", "dit"}, 1},  // alone wider than the box: split
+    };
+    for (const Case& c : cases) {
+        Text* probe = Label(c.widest, {10, 10});
+        probe->SetWrap(false);
+        Text* t = Label(c.text, {probe->preferredWidth() + 1, 800});
+        EXPECT_EQ(LineLetters(t->layout()), c.lines) << c.text << " in " << c.widest;
+        EXPECT_EQ(t->layout().brokenWords, c.broken) << c.text;
+    }
+}
+
+TEST_F(TextTest, BestFitShrinksAWordRatherThanSplitIt)
+{
+    Text* probe = Label("Přihodit", {10, 10}, 30);
+    probe->SetWrap(false);
+    // Two lines of a split word would fit the height at a larger size.
+    Text* t = Label("Přihodit", {probe->preferredWidth() + 1, 200});
+    t->SetAutoSize(true, 10, 60);
+    EXPECT_EQ(LineLetters(t->layout()), std::vector<std::string>{"Přihodit"});
+    EXPECT_GE(t->renderedFontSize(), 30);
+    EXPECT_LT(t->renderedFontSize(), 36);
+    // Where even the smallest size cannot hold the word, it is split at that size.
+    t->SetText("Nejpřesvědčivější");
+    static_cast<RectTransform*>(t->transform())->SetSizeDelta({40, 200});
+    EXPECT_FLOAT_EQ(t->renderedFontSize(), 10);
+    EXPECT_GT(t->layout().brokenWords, 0);
 }
 
 TEST_F(TextTest, AlignmentPlacesLinesInTheBox)
