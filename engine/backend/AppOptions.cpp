@@ -62,6 +62,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.seed = seed;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
+        } else if (a == "--check-layout") {
+            o.checkLayout = true;
         } else if (a == "--data-dir") {
             if (!value(&o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
         } else {
@@ -75,7 +77,7 @@ std::string AppOptions::Usage()
 {
     return "usage: storage-game [--headless] [--frames N] [--window WxH] [--script FILE]\n"
            "                    [--screenshot-dir DIR] [--screenshot-every N] [--data-dir DIR]\n"
-           "                    [--seed N] [--fixed-step]\n";
+           "                    [--seed N] [--fixed-step] [--check-layout]\n";
 }
 
 } // namespace engine

@@ -20,6 +20,7 @@ struct AppOptions {
     std::string dataDir;         // --data-dir DIR: the player's store, for the game
     std::optional<int> seed;     // --seed N: the shared random sequence starts from N (repeatable runs)
     bool fixedStep = false;      // --fixed-step: a window run also takes 1/60 s frames, as fast as it can
+    bool checkLayout = false;    // --check-layout: every screenshot also checks that its texts read well
     bool help = false;           // --help
 
     // Hooks set by the game, not by the command line.

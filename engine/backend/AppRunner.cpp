@@ -21,6 +21,7 @@
 #include "engine/serial/PlatformRandom.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/LayoutCheck.h"
 
 namespace engine {
 
@@ -91,9 +92,15 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
         hooks.tapObject = options.tapObject;
         hooks.findObject = options.findObject;
         hooks.back = back;
-        hooks.screenshot = [&files, &window, headless](const std::string& name) {
+        hooks.screenshot = [&files, &window, headless, check = options.checkLayout](const std::string& name) {
             if (!headless) window.Present(Screen::frame());  // every screenshot is a frame the window showed
-            return files.WriteScreenshot(Screen::frame(), name);
+            bool ok = files.WriteScreenshot(Screen::frame(), name);
+            if (check)
+                for (const LayoutProblem& p : CheckLayout(Screen::width(), Screen::height())) {
+                    Log::Error("layout of " + name + ": " + p.message);
+                    ok = false;
+                }
+            return ok;
         };
         player = std::make_unique<ScriptPlayer>(std::move(*script), std::move(hooks));
     }

@@ -16,7 +16,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndKeepsPortraitDefaults)
 
     const char* argv[] = {"game", "--headless", "--frames", "120", "--window", "320x480", "--script", "run.txt",
                           "--screenshot-dir", "shots", "--screenshot-every", "30", "--data-dir", "/tmp/store",
-                          "--seed", "-7", "--fixed-step"};
+                          "--seed", "-7", "--fixed-step", "--check-layout"};
     auto o = AppOptions::Parse(static_cast<int>(std::size(argv)), argv, &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -29,6 +29,7 @@ TEST(AppOptionsTest, ParsesEveryOptionAndKeepsPortraitDefaults)
     EXPECT_EQ(o->dataDir, "/tmp/store");
     EXPECT_EQ(o->seed, -7);
     EXPECT_TRUE(o->fixedStep);
+    EXPECT_TRUE(o->checkLayout);
     EXPECT_FALSE(d->seed);
 }
 
