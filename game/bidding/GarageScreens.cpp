@@ -228,9 +228,13 @@ engine::Template FloatingTextTemplate()
 {
     return UiTemplate("FloatingText", [](GameObject& root) {
         auto* rect = static_cast<RectTransform*>(root.transform());
-        rect->SetSizeDelta({520, 190});
-        engine::Text* text = Label(rect, 46, Color::white());
-        text->SetAutoSize(true, 20, 46);
+        rect->SetSizeDelta({520, 120});
+        PanelFill(rect, Color(0.08f, 0.08f, 0.10f, 0.78f));  // a plate of its own: the words read over any item
+        auto* plate = root.AddComponent<FloatingPlate>();
+        RectTransform* inner = Stretched("Text", rect);
+        inner->Stretch(plate->padding.x, plate->padding.y, plate->padding.x, plate->padding.y);
+        engine::Text* text = Label(inner, 40, Color::white());
+        plate->label = text;
         auto* loc = root.AddComponent<LocalizedTextmeshProInRuntime>();
         loc->thisText = text;
         root.AddComponent<ShowMeTheMoneyCanvas>()->TextLocalizationRuntime = loc;

@@ -5,6 +5,54 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+engine::Rect FloatingPlate::Placed() const
+{
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(gameObject()->transform());
+    if (!rect) return {};
+    const engine::Rect r = rect->rect();
+    const engine::Vector3 at = rect->localPosition();
+    return {at.x + r.x, at.y + r.y, r.width, r.height};
+}
+
+void FloatingPlate::Start()
+{
+    auto* rect = dynamic_cast<engine::RectTransform*>(gameObject()->transform());
+    auto* parent = gameObject()->parent() ? dynamic_cast<engine::RectTransform*>(gameObject()->parent()->transform())
+                                          : nullptr;
+    if (!rect || !parent || !label) return;
+    const engine::Rect area = parent->rect();
+    // As wide as the words (wrapped where the parent is narrower), as tall as their lines.
+    const float width = std::min(label->preferredWidth(), area.width - 2 * (padding.x + gap));
+    rect->SetSizeDelta({width + 2 * padding.x, area.height});
+    rect->SetSizeDelta({width + 2 * padding.x, label->preferredHeight() + 2 * padding.y});
+
+    engine::Vector3 at = rect->localPosition();
+    auto keepInside = [&] {
+        const engine::Rect box = Placed();
+        at.x += std::max(0.0f, area.xMin() - box.xMin()) - std::max(0.0f, box.xMax() - area.xMax());
+        at.y += std::max(0.0f, area.yMin() - box.yMin()) - std::max(0.0f, box.yMax() - area.yMax());
+        rect->SetLocalPosition(at);
+    };
+    keepInside();
+    // Above every plate it would cover; each move may meet another one.
+    for (size_t round = 0; round < parent->gameObject()->children().size(); ++round) {
+        bool moved = false;
+        for (const auto& sibling : parent->gameObject()->children()) {
+            const FloatingPlate* other = sibling->GetComponent<FloatingPlate>();
+            if (!other || other == this || !other->placed_ || !sibling->activeInHierarchy()) continue;
+            const engine::Rect mine = Placed(), theirs = other->Placed();
+            if (!mine.Overlaps(theirs)) continue;
+            at.y += theirs.yMax() + gap - mine.yMin();
+            rect->SetLocalPosition(at);
+            moved = true;
+        }
+        if (!moved) break;
+    }
+    keepInside();
+    placed_ = true;
+}
 
 void FloatAway::Start() { StartRoutine(Live()); }
 

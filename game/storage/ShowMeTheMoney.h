@@ -2,11 +2,13 @@
 // The floating-text templates of the garage carry one of these: the world
 // text of the hints and the canvas text of the item stages. FloatAway makes
 // a floating text or a particle burst remove itself once it has played.
+// FloatingPlate keeps floating texts readable.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 
 class ShowMeTheMoney : public engine::Component {
@@ -17,6 +19,23 @@ public:
 class ShowMeTheMoneyCanvas : public engine::Component {
 public:
     engine::Ref<LocalizedTextmeshProInRuntime> TextLocalizationRuntime;
+};
+
+// Sizes a floating text's plate to its words and puts it where it reads:
+// inside its parent's rectangle and clear of the plates already shown there.
+// Added before FloatAway, so the text rises from the place found here.
+class FloatingPlate : public engine::Component {
+public:
+    engine::Ref<engine::Text> label;  // on a child stretched inside the plate by `padding`
+    engine::Vector2 padding{20, 10};
+    float gap = 8;  // between two plates
+
+    void Start() override;
+    // The plate in its parent's space.
+    engine::Rect Placed() const;
+
+private:
+    bool placed_ = false;
 };
 
 // Rises by `rise` over `lifeTime` (game time), fading out over the last

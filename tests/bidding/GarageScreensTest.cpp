@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "tests/engine/ui/ReadableLayout.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -276,7 +277,7 @@ TEST_F(Stages, ATapThroughTheRayCastStartsAGuessAndASecondTapWaits)
     w.Seconds(0.6);
     EXPECT_FALSE(stages->CurrentlyQuessing);
     ASSERT_EQ(FloatingCount(), 2u);
-    engine::Text* guess = w.screens.stages->QuessingParent->gameObject()->GetChild(1)->GetComponent<engine::Text>();
+    engine::Text* guess = w.screens.stages->QuessingParent->gameObject()->GetChild(1)->GetComponentInChildren<engine::Text>();
     ASSERT_NE(guess, nullptr);
     EXPECT_EQ(guess->text(), "Hmm, about $120.");
     w.Seconds(3.0);
@@ -364,7 +365,7 @@ TEST_F(Stages, APickedBoxIsHandedOverOnlyAfterItsPopupAndShowsNoPriceAtZero)
     EXPECT_EQ(log, std::vector<std::string>{"removed"});
     EXPECT_EQ(CountOf(Played(), SoundFxTypes::NotEnough), 1);
     ASSERT_EQ(FloatingCount(), 2u);  // price text and particles
-    engine::Text* price = w.screens.stages->QuessingParent->gameObject()->GetChild(0)->GetComponent<engine::Text>();
+    engine::Text* price = w.screens.stages->QuessingParent->gameObject()->GetChild(0)->GetComponentInChildren<engine::Text>();
     EXPECT_EQ(price->color, engine::Color::red());
     EXPECT_EQ(price->text().substr(price->text().find('\n')), "\n$0");
     w.Tap(loose);  // picked once only
@@ -477,6 +478,7 @@ TEST(GarageScreensScreenshots, IntroductionPrebiddingAndBidding)
     engine::RoutineHandle intro = panel->Play(Three());
     w.Seconds(2.5);
     EXPECT_TRUE(shots.WriteScreenshot(engine::Screen::frame(), "opponents_introduction"));
+    uitest::ExpectReadableLayout("opponents_introduction");
     panel->PressButton();
     ASSERT_TRUE(w.engine.StepUntil([&] { return intro.IsDone(); }, 400, World::kDt));
 
@@ -487,6 +489,7 @@ TEST(GarageScreensScreenshots, IntroductionPrebiddingAndBidding)
     w.Tap(item);
     w.Seconds(1.3);
     EXPECT_TRUE(shots.WriteScreenshot(engine::Screen::frame(), "prebidding"));
+    uitest::ExpectReadableLayout("prebidding");
     look->PressButton();
     ASSERT_TRUE(w.engine.StepUntil([&] { return pre.IsDone(); }, 400, World::kDt));
 
@@ -501,6 +504,7 @@ TEST(GarageScreensScreenshots, IntroductionPrebiddingAndBidding)
     screen->AuctioneermyTextBubble->CustomTalk("Do I hear $200?", 2.0f, 0);
     w.Seconds(1.2);
     EXPECT_TRUE(shots.WriteScreenshot(engine::Screen::frame(), "bidding"));
+    uitest::ExpectReadableLayout("bidding");
     for (const char* name : {"opponents_introduction", "prebidding", "bidding"})
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / (std::string(name) + ".png"))) << name;
 }
