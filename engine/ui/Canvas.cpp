@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -38,13 +39,20 @@ float Canvas::ScaleFor(Vector2 screen, Vector2 reference, float match)
     return std::pow(2.0f, Mathf::LerpUnclamped(logW, logH, Mathf::Clamp01(match)));
 }
 
+float Canvas::ExpandScaleFor(Vector2 screen, Vector2 reference)
+{
+    if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float Canvas::scaleFactor() const
 {
     if (!isRootCanvas()) return rootCanvas()->scaleFactor();
     if (renderMode == RenderMode::WorldSpace) return 1;
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return constantScaleFactor > 0 ? constantScaleFactor : 1;
-    return ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-                    referenceResolution, matchWidthOrHeight);
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (screenMatchMode == ScreenMatchMode::Expand) return ExpandScaleFor(screen, referenceResolution);
+    return ScaleFor(screen, referenceResolution, matchWidthOrHeight);
 }
 
 Rect Canvas::pixelRect() const

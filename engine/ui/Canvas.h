@@ -24,6 +24,10 @@ enum class RenderMode {
 };
 
 enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// How a scaled canvas meets a screen of another shape: by the blend of
+// matchWidthOrHeight, or expanded so the whole reference rectangle fits in
+// the screen (the canvas is then at least the reference size on both sides).
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
 
 class Canvas : public Component {
 public:
@@ -35,6 +39,7 @@ public:
     Vector2 referenceResolution{1080, 1920};
     // 0 matches the width, 1 the height, values between blend them.
     float matchWidthOrHeight = 0;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float constantScaleFactor = 1;
     float planeDistance = 100;
     // The camera of a camera or world-space canvas (a Camera component).
@@ -54,6 +59,7 @@ public:
     uint64_t registrationOrder() const { return order_; }
 
     static float ScaleFor(Vector2 screen, Vector2 reference, float match);
+    static float ExpandScaleFor(Vector2 screen, Vector2 reference);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -29,6 +29,8 @@ SceneScaffold BuildSceneScaffold(engine::Scene& scene, const std::string& name, 
 
     GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas", s.root->transform());
     s.canvas = canvasObject->AddComponent<engine::Canvas>();
+    // The portrait layout fits whole on any screen: a short or a landscape one widens the canvas instead.
+    s.canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
     auto* canvasRect = static_cast<RectTransform*>(canvasObject->transform());
     s.content = FullScreen("Content", canvasRect);
     s.panelParent = FullScreen("PanelParent", canvasRect);

@@ -20,6 +20,7 @@ void BuildTransitionOverlayScene(engine::Scene& scene)
     engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas", root->transform());
     auto* canvas = canvasObject->AddComponent<engine::Canvas>();
     canvas->sortingOrder = 1000;  // over every scene's screens and panels
+    canvas->screenMatchMode = engine::ScreenMatchMode::Expand;
     engine::GameObject* cover =
         engine::GameObject::CreateWith<engine::RectTransform>("Cover", canvasObject->transform());
     static_cast<engine::RectTransform*>(cover->transform())->Stretch();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/engine/ui/ReadableLayout.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/AssetLoader.h"
@@ -102,6 +103,7 @@ TEST_F(GarageScene, GeneratedUnitStandsInTheGarageAndGoesWithTheScene)
     engine::FrameRenderer::RenderFrame();
     const engine::Image withItems = engine::Screen::frame();
     ASSERT_TRUE(withItems.WritePng(std::string(STORAGE_BINARY_DIR) + "/garage_unit.png"));
+    uitest::ExpectReadableLayout("garage_unit");
     for (const auto& model : garage->StorageObjects) model->gameObject()->SetActive(false);
     engine::FrameRenderer::RenderFrame();
     EXPECT_GT(DifferentPixels(withItems, engine::Screen::frame()), 540 * 960 / 50);  // the items show

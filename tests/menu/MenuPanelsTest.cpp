@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/engine/ui/ReadableLayout.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -35,6 +36,8 @@
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/UI_PanelSpawner.h"
 #include "game/ui/UiTheme.h"
+#include "game/screen/PhoneNotchFixer.h"
+#include "engine/platform/Resources.h"
 #include <set>
 
 using namespace engine;
@@ -262,10 +265,12 @@ TEST_F(MainMenuTest, ScreenshotsOfTheMenuAndItsPanels)
     HeadlessBackend shots(dir);
     engine.Step(kDt);
     EXPECT_TRUE(shots.WriteScreenshot(Screen::frame(), "main_menu"));
+    uitest::ExpectReadableLayout("main_menu");
     auto shoot = [&](const char* name, Routine r) {
         RoutineHandle h = hub->panelSpawner->StartRoutine(std::move(r));
         engine.StepFrames(30, kDt);
         EXPECT_TRUE(shots.WriteScreenshot(Screen::frame(), name));
+        uitest::ExpectReadableLayout(name);
         for (auto* p : engine.FindObjectsOfType<UI_Panel_Logic_Abstact>()) p->ClearPanelRoutine();
         engine.StepFrames(30, kDt);
     };
@@ -332,6 +337,69 @@ TEST_F(MainMenuTest, OptionsSwitchesShowOnAndOffAndAnUnusableButtonLooksIt)
     const Color32 unusable = pixel(closeRect, 0.3f);
     EXPECT_LT(unusable.r + 40, usable.r);
     (void)h;
+}
+
+// Every language the game ships a text file for.
+std::vector<SystemLanguage> ShippedLanguages()
+{
+    std::vector<SystemLanguage> out;
+    for (int k = 0; k < static_cast<int>(SystemLanguage::Unknown); ++k) {
+        const auto language = static_cast<SystemLanguage>(k);
+        if (std::filesystem::exists(Resources::DataDir() / "Texts" / (std::string(SystemLanguageName(language)) + ".txt")))
+            out.push_back(language);
+    }
+    return out;
+}
+
+// The phone shapes the game meets: the menu keeps its layout on each, fitted
+// into the safe area, and every panel reads in every language.
+TEST_F(MainMenuTest, MenuAndPanelsReadOnEveryScreenShapeInEveryLanguage)
+{
+    struct Shape { const char* name; int w, h; Rect safe; };
+    const Shape shapes[] = {
+        {"9:19.5 with a notch", 1080, 2340, Rect(0, 80, 1080, 2220)},
+        {"9:16", 1080, 1920, Rect(0, 0, 1080, 1920)},
+        {"2:3", 1080, 1620, Rect(0, 0, 1080, 1620)},
+        {"landscape window", 1920, 1080, Rect(0, 0, 1920, 1080)},
+    };
+    const std::vector<SystemLanguage> languages = ShippedLanguages();
+    ASSERT_GE(languages.size(), 2u);
+    std::set<std::string> startTexts;
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        Screen::SetSize(shape.w, shape.h);
+        Device::SetScreenSize(shape.w, shape.h);
+        Device::SetSafeArea(shape.safe);
+        Settle();
+        const auto fitters = engine.FindObjectsOfType<PhoneNotchFixer>();
+        ASSERT_FALSE(fitters.empty());
+        for (const PhoneNotchFixer* fixer : fitters) {
+            EXPECT_NEAR(fixer->MainPanel->anchorMin().y, shape.safe.y / shape.h, 1e-4);
+            EXPECT_NEAR(fixer->MainPanel->anchorMax().y, shape.safe.yMax() / shape.h, 1e-4);
+            EXPECT_NEAR(fixer->MainPanel->anchorMax().x, shape.safe.xMax() / shape.w, 1e-4);
+        }
+        for (SystemLanguage language : languages) {
+            const std::string where = std::string(shape.name) + ", " + SystemLanguageName(language) + ": ";
+            LocalizationManager::Instance->Load(language, true);
+            Settle();
+            startTexts.insert(Find<StarButtonController>()->startButton->gameObject()->GetComponentInChildren<Text>()->text());
+            uitest::ExpectReadableLayout(where + "main menu");
+            const std::pair<const char*, Routine (*)(UI_PanelSpawner*)> panels[] = {
+                {"options", [](UI_PanelSpawner* s) { return s->CreatePanel<UI_Panel_GameOptions>(); }},
+                {"language", [](UI_PanelSpawner* s) { return s->CreatePanel<UI_Panel_ChooseLanguage>(); }},
+                {"player", [](UI_PanelSpawner* s) { return s->CreatePanel<UI_Panel_ChoosePlayerImageAndName>(); }},
+            };
+            for (const auto& [name, open] : panels) {
+                RoutineHandle h = hub->panelSpawner->StartRoutine(open(hub->panelSpawner.get()));
+                engine.StepFrames(30, kDt);
+                EXPECT_FALSE(engine.FindObjectsOfType<UI_Panel_Logic_Abstact>().empty()) << where << name;
+                uitest::ExpectReadableLayout(where + name + " panel");
+                for (auto* p : engine.FindObjectsOfType<UI_Panel_Logic_Abstact>()) p->ClearPanelRoutine();
+                engine.StepFrames(30, kDt);
+            }
+        }
+    }
+    EXPECT_EQ(startTexts.size(), languages.size());
 }
 
 // A change that was saved survives the process being killed.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/engine/ui/ReadableLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/FrameRenderer.h"
@@ -65,6 +66,7 @@ TEST(GarageResultUI, VisitHookRunsTheSceneHudAndResultScreen)
                 if (shotsTaken++ == 0) {
                     engine::FrameRenderer::RenderFrame();
                     EXPECT_TRUE(engine::Screen::frame().WritePng(std::string(STORAGE_BINARY_DIR) + "/result_screen.png"));
+                    uitest::ExpectReadableLayout("result_screen");
                 }
                 ui.resultPanel->OkButton->onClick.Invoke();
             }

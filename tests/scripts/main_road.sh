@@ -27,7 +27,7 @@ export STORAGE_DATA_DIR="$dir/data"
 "$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
   { cat "$dir/first.log"; exit 1; }
 
-"$bin/storage-game" --headless --seed "$seed" --script "$here/main_road.txt" --screenshot-dir "$out" \
+"$bin/storage-game" --headless --check-layout --seed "$seed" --script "$here/main_road.txt" --screenshot-dir "$out" \
   --data-dir "$dir/store" >"$dir/run.log" 2>&1 || { cat "$dir/run.log"; exit 1; }
 for shot in $shots; do
   [ -s "$out/$shot.png" ] || { echo "no screenshot $shot"; exit 1; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/ui/ReadableLayout.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -185,6 +186,7 @@ TEST_F(TransitionManagerTest, ScreenshotMidFadeShowsTheOverlay)
     const std::string dir = (std::filesystem::current_path() / "transition_screenshots").string();
     HeadlessBackend shots(dir);
     EXPECT_TRUE(shots.WriteScreenshot(Screen::frame(), "mid_fade"));
+    uitest::ExpectReadableLayout("mid_fade");
     // The city's clear colour darkened by the black cover, neither untouched nor fully black.
     EXPECT_LT(mid.g, before.g);
     EXPECT_GT(mid.g, 0);

@@ -41,6 +41,11 @@ TEST_F(RectTransformTest, ScaleMatchesWidthHeightOrBlend)
     };
     for (const auto& c : cases)
         EXPECT_NEAR(Canvas::ScaleFor(c.screen, {1080, 1920}, c.match), c.scale, 1e-5f) << c.match;
+    // Expanded: the reference always fits, so a short or a landscape screen widens the canvas.
+    const std::pair<Vector2, float> expanded[] = {
+        {{1080, 2340}, 1.0f}, {{1080, 1620}, 1620 / 1920.0f}, {{960, 540}, 540 / 1920.0f}, {{540, 960}, 0.5f}};
+    for (const auto& [screen, scale] : expanded)
+        EXPECT_NEAR(Canvas::ExpandScaleFor(screen, {1080, 1920}), scale, 1e-5f) << screen.x << "x" << screen.y;
 }
 
 TEST_F(RectTransformTest, AnchorsPivotAndSizeGiveRectAndCorners)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/engine/ui/ReadableLayout.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataRegistry.h"
@@ -223,6 +224,7 @@ TEST_F(ModularPanelTest, ScreenshotOfTheDesignDataPanel)
     const Image frame = Render();
     HeadlessBackend shots((std::filesystem::current_path() / "modular_screenshots").string());
     EXPECT_TRUE(shots.WriteScreenshot(frame, "xray_modular_panel"));
+    uitest::ExpectReadableLayout("xray_modular_panel");
     // Legible: dark ink of the header and text on the light body, white on the buttons.
     auto inkIn = [&frame](int x0, int y0, int x1, int y1, auto pred) {
         int n = 0;
