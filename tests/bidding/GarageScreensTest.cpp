@@ -12,7 +12,6 @@
 #include "game/auction/AuctionTutorial.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/storage/QuessingUISliderObject.h"
-#include "game/storage/ShowMeTheMoney.h"
 #include "tests/bidding/BiddingWorld.h"
 
 using namespace biddingtest;
@@ -439,6 +438,26 @@ TEST_F(Prebidding, SkipDuringTheTalkCutsItAndShrinksTheBubble)
     w.Seconds(1.1);
     EXPECT_EQ(bubble->TextCount(), told);
     EXPECT_LT(ScaleOf(bubble->Bubble()), 0.01f);
+}
+
+// Checks of items that stand close together, one at the screen's edge: each
+// reads on its own plate, inside the screen, none over another.
+TEST(ValueCheckTexts, ChecksSideBySideAtTheEdgeStayReadable)
+{
+    World w;
+    engine::FrameRenderer frames(w.engine);
+    StorageObject* near = w.Place(w.Item(ObjectType::Common, 650), 2.3f);
+    StorageObject* edge = w.Place(w.Item(ObjectType::_BOX, 0), 2.7f);
+    for (StorageObject* item : {near, edge}) {
+        w.screens.stages->QuessThePrice(item, true, false);
+        ASSERT_TRUE(w.engine.StepUntil([&] { return !w.screens.stages->CurrentlyQuessing; }, 200, World::kDt));
+        w.Seconds(0.2);
+    }
+    size_t texts = 0;
+    for (const auto& child : w.screens.stages->QuessingParent->gameObject()->children())
+        texts += child->GetComponentInChildren<engine::Text>() != nullptr;
+    ASSERT_EQ(texts, 2u);  // both still show
+    uitest::ExpectReadableLayout("two value checks");
 }
 
 TEST(ValueCheckSlider, FillsJustOverItsTimeAndEndsAtOne)
