@@ -133,6 +133,30 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath)
     return LoadWav(*file);
 }
 
+std::shared_ptr<AudioClip> AudioClip::Open(const std::string& resourcePath)
+{
+    auto file = Resources::Locate(resourcePath, ".wav");
+    if (!file) {
+        Log::Error(Log::Str("Audio clip '", resourcePath, "' not found"));
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name_ = file->stem().string();
+    clip->file_ = *file;
+    return clip;
+}
+
+void AudioClip::DecodeFile() const
+{
+    // A bad file has been logged by the read; the clip stays empty and plays nothing.
+    std::shared_ptr<AudioClip> decoded = LoadWav(file_);
+    if (!decoded) return;
+    channels_ = decoded->channels_;
+    frequency_ = decoded->frequency_;
+    frames_ = decoded->frames_;
+    data_ = std::move(decoded->data_);
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<float> interleaved, int channels,
                                                   int frequency)
 {

@@ -12,12 +12,12 @@ engine::AudioClipPtr Audible::ReturnRandomFromList() const
 }
 
 namespace {
-// Several effects share a file; each file is decoded once while anything holds it.
+// Several effects share a file; each file is decoded once, when first played, while anything holds it.
 engine::AudioClipPtr LoadShared(const std::string& path)
 {
     static std::map<std::string, std::weak_ptr<engine::AudioClip>> cache;
     if (auto live = cache[path].lock()) return live;
-    engine::AudioClipPtr clip = engine::AudioClip::Load(path);
+    engine::AudioClipPtr clip = engine::AudioClip::Open(path);
     if (clip) cache[path] = clip;
     return clip;
 }

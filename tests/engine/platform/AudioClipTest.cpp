@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AudioClip.h"
+#include "engine/platform/AudioMixer.h"
 #include "engine/platform/Resources.h"
 
 using namespace engine;
@@ -153,6 +154,36 @@ TEST(AudioClipTest, LoadsFromTheDataFolderByName)
     EXPECT_FLOAT_EQ(clip->length(), 1.0f);
     LogCapture log;
     EXPECT_EQ(AudioClip::Load("Sounds/Missing"), nullptr);
+    EXPECT_TRUE(log.Contains("Sounds/Missing"));
+    Resources::SetDataDir({});
+}
+
+TEST(AudioClipTest, OpenedClipsAreDecodedWhenFirstUsedAndABadOneLogsOnceAndIsSilent)
+{
+    auto dir = std::filesystem::path(STORAGE_BINARY_DIR) / "audio-clip-open-test";
+    std::filesystem::create_directories(dir / "Sounds");
+    auto write = [&dir](const char* name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir / "Sounds" / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    };
+    write("Tune.wav", Wav(1, 1, 8000, 16, std::vector<uint8_t>(8000 * 2, 0)));
+    write("Broken.wav", {'R', 'I', 'F', 'F', 0, 0});
+    Resources::SetDataDir(dir);
+    LogCapture log;
+    auto tune = AudioClip::Open("Sounds/Tune");
+    auto broken = AudioClip::Open("Sounds/Broken");
+    ASSERT_NE(tune, nullptr);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->name(), "Broken");
+    EXPECT_TRUE(log.Lines().empty()) << "nothing is read before the first use";
+    // What is on disk at the first use is what plays: two seconds, not the one there at opening.
+    write("Tune.wav", Wav(1, 1, 8000, 16, std::vector<uint8_t>(16000 * 2, 0)));
+    EXPECT_FLOAT_EQ(tune->length(), 2.0f);
+    AudioMixer mixer;
+    EXPECT_EQ(mixer.Start(broken, 1.0f, 1.0f, false, 0.0), 0u);
+    EXPECT_EQ(broken->samples(), 0);
+    EXPECT_EQ(broken->length(), 0.0f);
+    EXPECT_EQ(log.Count("'Broken' could not be read"), 1u);
+    EXPECT_EQ(AudioClip::Open("Sounds/Missing"), nullptr);
     EXPECT_TRUE(log.Contains("Sounds/Missing"));
     Resources::SetDataDir({});
 }
