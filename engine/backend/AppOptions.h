@@ -33,6 +33,9 @@ struct AppOptions {
     // Hold the data folder (--data-dir, else the default) for the whole run, so that a
     // second program on the same folder is refused before it touches the store.
     bool lockDataFolder = false;
+    // Asked once the run has ended: true when the player's progress could not be stored
+    // (the run then fails with exit code 3; the game has told why already).
+    std::function<bool()> lostProgress;
 
     // Null with *error set for an unknown option or a malformed value.
     static std::optional<AppOptions> Parse(int argc, const char* const* argv, std::string* error);

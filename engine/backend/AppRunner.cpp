@@ -22,6 +22,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/LayoutCheck.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -92,6 +93,7 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
         hooks.tapObject = options.tapObject;
         hooks.findObject = options.findObject;
         hooks.back = back;
+        hooks.typeText = [](const std::string& text) { return EventSystem::Get().TypeText(text); };
         hooks.screenshot = [&files, &window, headless, check = options.checkLayout](const std::string& name) {
             if (!headless) window.Present(Screen::frame());  // every screenshot is a frame the window showed
             bool ok = files.WriteScreenshot(Screen::frame(), name);
@@ -150,6 +152,7 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
     }
     if (player) failures += player->failures();
     engine.SendApplicationQuit();
+    if (options.lostProgress && options.lostProgress()) return ExitLostProgress;
     return failures > 0 ? 1 : 0;
 }
 

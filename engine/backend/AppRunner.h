@@ -7,8 +7,9 @@
 // Exit codes: 0 after --frames N, a script's "quit", the end of a headless
 // script, a closed window or a quit request; 1 when a script step failed
 // (an unknown tap-object, an unwritable screenshot); 2 for bad options or a
-// malformed script, before anything runs; 3 when the run should hold its
-// data folder and another program already does. A headless run with neither
+// malformed or unreadable script, before anything runs; 3 when the run should hold its
+// data folder and another program already does; 5 when the game could not
+// store the player's progress (its lostProgress hook). A headless run with neither
 // --frames nor --script stops after DefaultHeadlessFrames.
 
 #include <functional>
@@ -24,6 +25,7 @@ public:
     using Setup = std::function<void(Engine& engine, const AppOptions& options)>;
     static constexpr int DefaultHeadlessFrames = 60;
     static constexpr int DataFolderInUse = 3;
+    static constexpr int ExitLostProgress = 5;
 
     static int Run(const AppOptions& options, const Setup& setup);
     // Parses argv first (usage and exit code 2 on errors, 0 for --help).

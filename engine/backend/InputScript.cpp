@@ -1,6 +1,7 @@
 #include "engine/backend/InputScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             step.kind = kw == "tap-object"      ? ScriptStep::Kind::TapObject
                         : kw == "tap-object-if" ? ScriptStep::Kind::TapObjectIf
                                                 : ScriptStep::Kind::Screenshot;
+        } else if (kw == "type") {
+            if (!ReadName(in, &step.name)) {
+                bad("'type' needs a text");
+                continue;
+            }
+            step.kind = ScriptStep::Kind::Type;
         } else if (kw == "wait-object") {
             double limit = 0;
             if (!ReadNumber(in, &limit) || limit <= 0 || !ReadName(in, &step.name)) {
@@ -151,6 +158,15 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::vector<std::string>* errors)
 {
+    std::error_code ec;
+    const auto type = std::filesystem::status(path, ec).type();
+    if (type != std::filesystem::file_type::regular) {
+        const char* why = type == std::filesystem::file_type::not_found ? "there is no such file"
+                          : type == std::filesystem::file_type::directory ? "it is a folder, not a file"
+                                                                          : "it is not a plain file";
+        if (errors) errors->push_back("cannot read script " + path + ": " + why);
+        return std::nullopt;
+    }
     std::ifstream f(path, std::ios::binary);
     if (!f) {
         if (errors) errors->push_back("cannot read script " + path);
@@ -199,7 +215,7 @@ void ScriptPlayer::BeforeFrame()
             return;
         case ScriptStep::Kind::TapObject:
             if (!hooks_.tapObject || !hooks_.tapObject(s.name)) {
-                Log::Error(Log::Str(script_.sourceName(), ":", s.line, ": no object '", s.name, "' to tap"));
+                Log::Error(Log::Str(script_.sourceName(), ":", s.line, ": no object '", s.name, "' to tap (missing, hidden, covered or not taking input)"));
                 ++failures_;
             }
             waitFrames_ = 1;
@@ -236,6 +252,13 @@ void ScriptPlayer::BeforeFrame()
             if (hooks_.findObject && hooks_.findObject(s.name)) break;
             waitObject_ = &s;
             waitObjectLeft_ = s.seconds;
+            return;
+        case ScriptStep::Kind::Type:
+            if (!hooks_.typeText || !hooks_.typeText(s.name)) {
+                Log::Error(Log::Str(script_.sourceName(), ":", s.line, ": no text field to type '", s.name, "' into"));
+                ++failures_;
+            }
+            waitFrames_ = 1;
             return;
         case ScriptStep::Kind::Back:
             if (hooks_.back) hooks_.back();

@@ -1,12 +1,16 @@
 #pragma once
 // Scripted input for --script FILE: one step a line, '#' starts a comment.
 //   tap X Y           press at screen pixel (X, Y), origin bottom left, release on the next frame
-//   tap-object NAME   tap the named object (resolved by the game's hook)
+//   tap-object NAME   tap the named object (resolved by the game's hook); a failed step when
+//                     the tap cannot reach it (missing, hidden, covered, not taking input)
 //   tap-object-if NAME  tap the named object when it is there and in reach, otherwise go on
 //   wait-frames N     let N frames pass
 //   wait-seconds S    let S seconds of frame time pass
-//   wait-object S NAME  wait until the named object is there (resolved by the
-//                     game's hook), at most S seconds of frame time; a failed step after that
+//   wait-object S NAME  wait until the named object is there (resolved by the game's
+//                     hook: a control counts once a player could tap it), at most S
+//                     seconds of frame time; a failed step after that
+//   type TEXT         type the text (the rest of the line, outer blanks dropped) into the
+//                     focused text field; a failed step when nothing takes text
 //   back              the back key
 //   screenshot NAME   write the last rendered frame as NAME.png
 //   quit              end the run (exit code 0)
@@ -15,7 +19,8 @@
 //                     a round once the named object is there (repeats nest)
 // At most StepsPerFrame steps run before one frame; the rest go on in the next,
 // so rounds without a wait never hold the frame loop.
-// A malformed line is reported with its line number; such a script is not run.
+// A malformed line is reported with its line number; such a script is not run, nor is
+// a path that is not a readable file (a folder, a missing file).
 
 #include <functional>
 #include <optional>
@@ -27,7 +32,7 @@
 namespace engine {
 
 struct ScriptStep {
-    enum class Kind { Tap, TapObject, TapObjectIf, WaitFrames, WaitSeconds, WaitObject, Back, Screenshot, Quit, Repeat, End };
+    enum class Kind { Tap, TapObject, TapObjectIf, WaitFrames, WaitSeconds, WaitObject, Type, Back, Screenshot, Quit, Repeat, End };
     Kind kind = Kind::WaitFrames;
     Vector2 position;
     std::string name;
@@ -61,6 +66,8 @@ public:
         // True when the named object is there to be tapped.
         std::function<bool(const std::string& name)> findObject;
         std::function<void()> back;
+        // Types into the focused text field; false when nothing takes text.
+        std::function<bool(const std::string& text)> typeText;
         // Writes the last rendered frame; false when it could not.
         std::function<bool(const std::string& name)> screenshot;
     };

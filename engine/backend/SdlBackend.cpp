@@ -9,6 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ bool SdlBackend::Open(int width, int height, const std::string& title, std::stri
     }
     width_ = width;
     height_ = height;
+    SDL_StopTextInput();  // SDL starts it with the window; a focused text field asks for it
     return true;
 }
 
@@ -97,14 +99,27 @@ bool SdlBackend::PumpEvents(Engine* engine, const std::function<void()>& onBack)
         case SDL_MOUSEMOTION:
             if (mouseDown_) Input::Push({PointerPhase::Move, toScreen(e.motion.x, e.motion.y), false});
             break;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
-                if (onBack)
+        case SDL_TEXTINPUT:
+            EventSystem::Get().TypeText(e.text.text);
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = e.key.keysym.sym;
+            const bool typing = EventSystem::Get().WantsTextInput();
+            if (typing && key == SDLK_BACKSPACE) {
+                EventSystem::Get().PressKey(UiKey::Backspace);  // held down, it repeats
+            } else if (typing && (key == SDLK_RETURN || key == SDLK_KP_ENTER) && !e.key.repeat) {
+                EventSystem::Get().PressKey(UiKey::Enter);
+            } else if (!e.key.repeat && (key == SDLK_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+                // While a field is edited, Escape ends the edit, as a phone's back key closes its keyboard.
+                if (typing)
+                    EventSystem::Get().PressKey(UiKey::Escape);
+                else if (onBack)
                     onBack();
                 else
                     Device::PressBack();
             }
             break;
+        }
         case SDL_WINDOWEVENT:
             if (!engine) break;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine->SendApplicationFocus(true);
@@ -115,6 +130,14 @@ bool SdlBackend::PumpEvents(Engine* engine, const std::function<void()>& onBack)
         default:
             break;
         }
+    }
+    // Text input (and an input method's window) only while a text field is focused.
+    const bool wanted = EventSystem::Get().WantsTextInput();
+    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (wanted)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     return open;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window: SDL2 shows the finished frame, turns mouse presses into
 // pointer events (y flipped to the bottom-left origin), Escape into the back
-// key and the window's close button into a quit. Audio is pulled from
+// key and the window's close button into a quit. While a text field is
+// focused it collects typed text for it (backspace and Enter too, and Escape
+// ends the edit). Audio is pulled from
 // AudioOutput on the main thread and queued to the device, so the mixer never
 // runs on another thread; a missing audio device is logged, not fatal.
 

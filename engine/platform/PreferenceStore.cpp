@@ -90,27 +90,28 @@ void RemoveStaleTemporaries(const fs::path& target)
     }
 }
 
-// Temporary file, fsync, rename over the target, fsync the folder.
-bool WriteFileAtomically(const fs::path& target, const std::string& text)
+// Temporary file, fsync, rename over the target, fsync the folder. On failure *why says
+// which step failed and why.
+bool WriteFileAtomically(const fs::path& target, const std::string& text, std::string* why)
 {
     const fs::path temp = TempPath(target, ::getpid());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("PreferenceStore: could not create " + Quote(temp) + ": " + LastError());
+        *why = "could not create " + Quote(temp) + ": " + LastError();
         return false;
     }
     bool ok = WriteAll(fd, text);
-    if (!ok) Log::Error("PreferenceStore: could not write " + Quote(temp) + ": " + LastError());
+    if (!ok) *why = "could not write " + Quote(temp) + ": " + LastError();
     if (ok && ::fsync(fd) != 0) {
-        Log::Error("PreferenceStore: could not flush " + Quote(temp) + ": " + LastError());
+        *why = "could not flush " + Quote(temp) + ": " + LastError();
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
-        Log::Error("PreferenceStore: could not close " + Quote(temp) + ": " + LastError());
+        *why = "could not close " + Quote(temp) + ": " + LastError();
         ok = false;
     }
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        Log::Error("PreferenceStore: could not replace " + Quote(target) + ": " + LastError());
+        *why = "could not replace " + Quote(target) + ": " + LastError();
         ok = false;
     }
     if (!ok) {
@@ -249,7 +250,7 @@ PreferenceStore PreferenceStore::Open(const fs::path& dataDir)
     store.file_ = dataDir / FileName;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
-    if (ec) Log::Error("PreferenceStore: could not create folder " + Quote(dataDir) + ": " + ec.message());
+    if (ec) store.folderError_ = "could not create the folder: " + ec.message();
     RemoveStaleTemporaries(store.file_);
     store.Load();
     return store;
@@ -324,13 +325,22 @@ bool PreferenceStore::Write()
         dirty_ = false;
         return true;
     }
-    if (readOnly_) {
-        Log::Error("PreferenceStore: not writing " + Quote(file_) + " because it could not be read at start-up");
-        return false;
-    }
+    if (readOnly_) return false;  // said at start-up: the file is kept as it is
     json doc = json::object();
     for (const auto& [key, value] : values_) doc[key] = value;
-    if (!WriteFileAtomically(file_, doc.dump(1, '\t') + "\n")) return false;
+    std::string why;
+    if (!WriteFileAtomically(file_, doc.dump(1, '\t') + "\n", &why)) {
+        // Said once, not at every change: the game goes on in memory and tries again at the next one.
+        if (!failing_)
+            Log::Error("PreferenceStore: cannot save into " + Quote(file_.parent_path()) + " (" +
+                       (folderError_.empty() ? why : folderError_) +
+                       "): the game goes on, but nothing is saved until that folder can be written");
+        failing_ = true;
+        return false;
+    }
+    if (failing_) Log::Info("PreferenceStore: saving into " + Quote(file_.parent_path()) + " again");
+    failing_ = false;
+    folderError_.clear();
     dirty_ = false;
     return true;
 }

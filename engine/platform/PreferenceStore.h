@@ -9,8 +9,8 @@
 // it is never overwritten. A damaged store whose entries are partly intact (one value
 // that is not a string, one invalid UTF-8 byte, a cut-off end) keeps every intact entry:
 // the whole file is copied aside first, then the store is written again with what was
-// intact. Write failures are logged and reported as false; the change stays in memory and
-// the next successful write (or Save) stores it.
+// intact. Write failures are reported as false and logged once, on the first of a run of
+// failures; the change stays in memory and the next successful write (or Save) stores it.
 
 #include <filesystem>
 #include <map>
@@ -47,6 +47,8 @@ public:
     // Writes the whole store now, whether or not anything changed.
     bool Save();
     std::vector<std::string> Keys() const; // sorted by byte value
+    // True while memory holds changes that no write has stored.
+    bool HasUnsavedChanges() const { return dirty_; }
 
     // $XDG_DATA_HOME/storage-game, else ~/.local/share/storage-game.
     static std::filesystem::path DefaultDataDir();
@@ -73,6 +75,8 @@ private:
     std::filesystem::path file_;
     bool dirty_ = false;    // memory holds changes the file does not
     bool readOnly_ = false; // the file exists but could not be read or moved aside: keep it untouched
+    bool failing_ = false;  // the last write failed (and said so)
+    std::string folderError_; // why the folder could not be made, for the first failed write
 };
 
 } // namespace engine

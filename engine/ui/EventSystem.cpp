@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -258,30 +260,65 @@ GameObject* EventSystem::TapScreen(float x, float y)
     return lastClicked_.get();
 }
 
-GameObject* EventSystem::TapObject(GameObject* target)
+bool EventSystem::CentreOnScreen(GameObject* target, Vector2* screen)
 {
-    if (!target) return nullptr;
+    if (!target) return false;
     UiSystem::Get().UpdateLayout();
     auto* rt = dynamic_cast<RectTransform*>(target->transform());
-    if (!rt) return nullptr;
+    if (!rt) return false;
     auto c = rt->worldCorners();
+    if (c[0].x == c[2].x || c[0].y == c[2].y) return false;  // scaled to nothing
     Vector3 centre = (c[0] + c[2]) * 0.5f;
     Canvas* canvas = target->GetComponentInParent<Canvas>();
-    Vector2 screen{centre.x, centre.y};
+    *screen = {centre.x, centre.y};
     if (canvas) {
         Matrix4x4 toPixel;
-        if (!UiSystem::Get().WorldToPixel(canvas, Screen::width(), Screen::height(), &toPixel)) return nullptr;
+        if (!UiSystem::Get().WorldToPixel(canvas, Screen::width(), Screen::height(), &toPixel)) return false;
         Vector3 px = toPixel.MultiplyPoint(centre);
-        screen = {px.x, static_cast<float>(Screen::height()) - px.y};
+        *screen = {px.x, static_cast<float>(Screen::height()) - px.y};
     }
+    return true;
+}
+
+GameObject* EventSystem::TapObject(GameObject* target)
+{
+    Vector2 screen;
+    if (!CentreOnScreen(target, &screen)) return nullptr;
     return TapScreen(screen.x, screen.y);
 }
 
-void EventSystem::TypeText(const std::string& utf8)
+bool EventSystem::CanTap(GameObject* target)
 {
+    Vector2 screen;
+    if (!target || !target->activeInHierarchy() || !CentreOnScreen(target, &screen)) return false;
+    if (screen.x < 0 || screen.y < 0 || screen.x >= Screen::width() || screen.y >= Screen::height()) return false;
+    auto hits = RaycastAll(screen);
+    if (hits.empty()) return false;
+    GameObject* handler = FindHandlerUpwards(hits.front().gameObject.get(), PointerEventKind::Click);
+    if (!handler) return false;
+    if (auto* control = handler->GetComponent<Selectable>(); control && !control->IsInteractable()) return false;
+    return handler->transform()->IsChildOf(target->transform()) || target->transform()->IsChildOf(handler->transform());
+}
+
+bool EventSystem::TypeText(const std::string& utf8)
+{
+    bool taken = false;
     if (GameObject* go = selected_.get())
         for (const auto& c : go->components())
-            if (auto* h = dynamic_cast<TextInputHandler*>(c.get()); h && c->enabled()) h->OnTextInput(utf8);
+            if (auto* h = dynamic_cast<TextInputHandler*>(c.get()); h && c->enabled()) {
+                h->OnTextInput(utf8);
+                taken = true;
+            }
+    return taken;
+}
+
+bool EventSystem::WantsTextInput() const
+{
+    GameObject* go = selected_.get();
+    if (!go || !go->activeInHierarchy()) return false;
+    for (const auto& c : go->components())
+        if (dynamic_cast<TextInputHandler*>(c.get()) && c->enabled()) return true;
+    return false;
 }
 
 void EventSystem::PressKey(UiKey key)

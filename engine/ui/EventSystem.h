@@ -120,12 +120,23 @@ public:
     // Taps the centre of the object's rectangle on the screen; whatever lies on
     // top there gets it, and a control that refuses input takes no click.
     GameObject* TapObject(GameObject* target);
+    // True when a tap at the centre of the object would click it (or the control it
+    // is part of): it is active, has a size on the screen, nothing that takes taps lies
+    // over it there and the control takes input.
+    bool CanTap(GameObject* target);
+    // The centre of the object's rectangle in screen pixels; false for an object
+    // without a rectangle or one scaled to nothing.
+    static bool CentreOnScreen(GameObject* target, Vector2* screen);
 
     GameObject* currentSelected() const { return selected_.get(); }
     void SetSelected(GameObject* go);
-    // Text typed by the player (backends) or a test, sent to the selected object.
-    void TypeText(const std::string& utf8);
+    // Text typed by the player (backends), a script or a test, sent to the selected object;
+    // false when nothing selected takes text.
+    bool TypeText(const std::string& utf8);
     void PressKey(UiKey key);
+    // True while the selected object takes typed text (a focused text field): the window
+    // backend then collects text input, and Escape ends the edit instead of going back.
+    bool WantsTextInput() const;
 
     // Forgets the pointer and the selection (between tests).
     void Reset();

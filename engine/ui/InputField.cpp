@@ -38,6 +38,13 @@ void InputField::UpdateLabel()
 {
     if (Text* t = textComponent.get()) t->SetText(text_);
     if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
+    if (Graphic* h = selectionHighlight.get()) h->SetEnabled(allSelected_);
+}
+
+void InputField::SelectAll(bool on)
+{
+    allSelected_ = on && !text_.empty();
+    UpdateLabel();
 }
 
 void InputField::OnEnable()
@@ -49,6 +56,7 @@ void InputField::OnEnable()
 void InputField::ActivateInputField()
 {
     if (!IsInteractable()) return;
+    if (!focused_) SelectAll(onFocusSelectAll);
     focused_ = true;
     if (EventSystem::Get().currentSelected() != gameObject()) EventSystem::Get().SetSelected(gameObject());
 }
@@ -57,6 +65,7 @@ void InputField::DeactivateInputField()
 {
     if (!focused_) return;
     focused_ = false;
+    SelectAll(false);
     onEndEdit.Invoke(text_);
     if (EventSystem::Get().currentSelected() == gameObject()) EventSystem::Get().SetSelected(nullptr);
 }
@@ -68,7 +77,10 @@ void InputField::OnDeselect() { DeactivateInputField(); }
 void InputField::OnTextInput(const std::string& utf8)
 {
     if (!focused_ || !IsInteractable()) return;
-    Set(text_ + utf8, true);
+    const bool replace = allSelected_;
+    allSelected_ = false;
+    Set(replace ? utf8 : text_ + utf8, true);
+    UpdateLabel();
 }
 
 void InputField::OnKey(UiKey key)
@@ -76,6 +88,12 @@ void InputField::OnKey(UiKey key)
     if (!focused_) return;
     switch (key) {
     case UiKey::Backspace: {
+        if (allSelected_) {
+            allSelected_ = false;
+            Set("", true);
+            UpdateLabel();
+            return;
+        }
         std::u32string cps = DecodeUtf8(text_);
         if (cps.empty()) return;
         cps.pop_back();

@@ -1,8 +1,10 @@
 #pragma once
-// A single-line text entry. A tap focuses it; typed text (from the backend
-// through the event system, or from a test) is appended up to the length
-// limit, counted in characters. Setting the text from code applies the same
-// limit. Leaving the field (Enter, or a tap elsewhere) ends the edit.
+// A single-line text entry. A tap focuses it and, with onFocusSelectAll, marks
+// the whole text as selected: the first typed text replaces it and a backspace
+// clears it. Typed text (from the backend through the event system, or from a
+// script or test) is otherwise appended up to the length limit, counted in
+// characters. Setting the text from code applies the same limit. Leaving the
+// field (Enter, Escape, or a tap elsewhere) ends the edit.
 
 #include <string>
 
@@ -18,6 +20,9 @@ public:
     Ref<Text> textComponent;
     // Shown while the text is empty.
     Ref<Graphic> placeholder;
+    // Shown while the whole text is selected (optional).
+    Ref<Graphic> selectionHighlight;
+    bool onFocusSelectAll = true;
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
 
@@ -28,6 +33,7 @@ public:
     int characterLimit() const { return limit_; }
     void SetCharacterLimit(int limit);
     bool isFocused() const { return focused_; }
+    bool isAllSelected() const { return allSelected_; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -42,7 +48,9 @@ private:
     void Set(std::string text, bool notify);
     std::string Limit(std::string text) const;
     void UpdateLabel();
+    void SelectAll(bool on);
     std::string text_;
+    bool allSelected_ = false;
     int limit_ = 0;
     bool focused_ = false;
 };

@@ -195,7 +195,9 @@ void BuildPrebidding(GarageScreens& s, engine::Transform* root)
 {
     RectTransform* pre = Stretched("Prebidding", root);
     auto* look = pre->gameObject()->AddComponent<UI_Prebidding>();
-    RectTransform* skipParent = Node("SkipButtonParent", pre, {1, 0}, {-160, 330}, {260, 120});
+    // Skip sits in the strip of the bidding buttons, which are hidden until the auction: above it the
+    // money counter and the unit badge would lie over it.
+    RectTransform* skipParent = Node("SkipButtonParent", pre, {1, 0}, {-160, 130}, {260, 120});
     look->SkipButton = KeyButton("Skip", skipParent, {0.5f, 0.5f}, {0, 0}, {260, 120}, UiLook::ButtonQuiet,
                                  Scene_Garage_UI::Skip, 52);
     skipParent->SetLocalScale(Vector3::zero());

@@ -27,7 +27,9 @@ engine::PreferenceStore& PlayerPrefs::Store() { return Current(); }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value)
 {
     WriteLog().push_back(key);
-    if (!Store().SetString(key, value)) engine::Log::Error("Could not write the saved slot " + key);
+    // A failed write is told by the store, once for a run of failures; the slot stays in memory
+    // and goes out with the next write that succeeds.
+    (void)Store().SetString(key, value);
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key)

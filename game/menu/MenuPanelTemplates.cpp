@@ -131,6 +131,8 @@ void FillPlayer(UI_Panel_ChoosePlayerImageAndName& p, PanelFrame& f)
     RectTransform* entry = PanelNode("NameInput", f.body, {0, 300}, {700, 130});
     PanelFill(entry, UiLook::Card, true);
     p.TMPInput = entry->gameObject()->AddComponent<engine::InputField>();
+    // Marks the name as selected once the field is tapped: typing replaces it.
+    p.TMPInput->selectionHighlight = PanelFill(PanelNode("Selection", entry, {0, 0}, {680, 100}), Color(0.55f, 0.75f, 1.0f, 1));
     RectTransform* entryText = PanelNode("Text", entry, {0, 0}, {660, 110});
     p.TMPInput->textComponent = Label(entryText, "", 56, Ink());
     p.PlayerNameLimit = data.PlayerNameLimit;

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Engine;
+struct AppOptions;
 }
 
 struct GameSetupOptions {
@@ -18,3 +19,15 @@ bool SetupGame(engine::Engine& engine, const GameSetupOptions& options);
 // The design data the game cannot play without (items, cities, the auction
 // and its phrases): true when valid; every fault is logged with file and field.
 bool DesignDataIsValid();
+
+// The program's set-up for the app runner: SetupGame with the options' data folder; a
+// refusal ends the run before its first frame.
+void SetUpGameForRun(engine::Engine& engine, const engine::AppOptions& options);
+// Exit code of a run the game refused to start (invalid design data).
+inline constexpr int RefusedToStart = 4;
+// The runner's exit code, or RefusedToStart when SetUpGameForRun refused.
+int GameExitCode(int runnerCode);
+// The hooks the game gives the runner: a script's tap-object and wait-object find the
+// named object in the loaded scenes, a run that could not store the player's progress
+// fails, and the run holds its data folder. The back key stays Device::PressBack().
+void SetGameRunHooks(engine::AppOptions& options);

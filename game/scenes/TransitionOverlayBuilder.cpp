@@ -1,5 +1,6 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
@@ -15,6 +16,9 @@ void BuildTransitionOverlayScene(engine::Scene& scene)
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->renderType = engine::Camera::RenderType::Overlay;
     camera->clearFlags = engine::Camera::ClearFlags::Depth;
+    // The overlay draws only its cover, never the scene it covers: seen from the overlay's origin the
+    // garage's items would fill the screen until the old scene is gone.
+    camera->cullingMask = engine::Layers::MaskOf(engine::Layers::UI);
     cam->AddComponent<AddOverlay>()->SceneCamera = camera;
 
     engine::GameObject* canvasObject = engine::GameObject::CreateWith<engine::RectTransform>("Canvas", root->transform());

@@ -144,6 +144,26 @@ TEST_F(AppRunnerTest, ExitCodesTellMalformedScriptsFromFailedSteps)
 
     const char* argv[] = {"game", "--window", "wide"};
     EXPECT_EQ(AppRunner::Main(3, argv, BuildScene), 2);
+
+    // A folder or a missing file is no script: the run does not start.
+    g_rec = {};
+    o.tapObject = nullptr;
+    for (const fs::path& path : {dir, dir / "missing.txt"}) {
+        o.scriptPath = path.string();
+        EXPECT_EQ(AppRunner::Run(o, BuildScene), 2) << path;
+        EXPECT_EQ(g_rec.frames, 0);
+    }
+    EXPECT_TRUE(log.Contains("cannot read script " + dir.string() + ": it is a folder"));
+    EXPECT_TRUE(log.Contains("missing.txt: there is no such file"));
+
+    // Progress the game could not store fails the run, even one that went well otherwise.
+    o.scriptPath = Script("wait-frames 2\n");
+    int lostAsked = 0;
+    o.lostProgress = [&] { return ++lostAsked > 0; };
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), AppRunner::ExitLostProgress);
+    EXPECT_EQ(lostAsked, 1);
+    o.lostProgress = [] { return false; };
+    EXPECT_EQ(AppRunner::Run(o, BuildScene), 0);
 }
 
 TEST_F(AppRunnerTest, ARunThatHoldsItsDataFolderIsRefusedWhileAnotherHasIt)

@@ -16,12 +16,13 @@ TEST(InputScriptTest, ParsesEveryStepKind)
         "back\n"
         "\n"
         "screenshot menu after back\n"
+        "type  Anna Marie  \n"
         "quit\n";
     std::vector<std::string> errors;
     auto s = InputScript::Parse(text, "run.txt", &errors);
     ASSERT_TRUE(s) << (errors.empty() ? "" : errors[0]);
     const auto& st = s->steps();
-    ASSERT_EQ(st.size(), 7u);
+    ASSERT_EQ(st.size(), 8u);
     EXPECT_EQ(st[0].kind, ScriptStep::Kind::WaitFrames);
     EXPECT_EQ(st[0].frames, 3);
     EXPECT_EQ(st[1].kind, ScriptStep::Kind::Tap);
@@ -31,7 +32,9 @@ TEST(InputScriptTest, ParsesEveryStepKind)
     EXPECT_DOUBLE_EQ(st[3].seconds, 0.5);
     EXPECT_EQ(st[4].kind, ScriptStep::Kind::Back);
     EXPECT_EQ(st[5].name, "menu after back");
-    EXPECT_EQ(st[6].kind, ScriptStep::Kind::Quit);
+    EXPECT_EQ(st[6].kind, ScriptStep::Kind::Type);
+    EXPECT_EQ(st[6].name, "Anna Marie");
+    EXPECT_EQ(st[7].kind, ScriptStep::Kind::Quit);
 }
 
 TEST(InputScriptTest, ReportsEveryMalformedLineWithItsNumber)
@@ -45,11 +48,12 @@ TEST(InputScriptTest, ReportsEveryMalformedLineWithItsNumber)
         "jump 3\n"              // 6
         "back now\n"            // 7
         "tap 1 2 3\n"           // 8
-        "wait-frames 4\n";      // 9 is fine
+        "type   \n"             // 9
+        "wait-frames 4\n";      // 10 is fine
     std::vector<std::string> errors;
     EXPECT_FALSE(InputScript::Parse(text, "bad.txt", &errors));
-    ASSERT_EQ(errors.size(), 8u);
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i + 1) + ": ", 0), 0u) << errors[i];
+    ASSERT_EQ(errors.size(), 9u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(errors[i].rfind("bad.txt:" + std::to_string(i + 1) + ": ", 0), 0u) << errors[i];
     EXPECT_NE(errors[5].find("unknown step 'jump'"), std::string::npos);
 }
 
@@ -57,7 +61,8 @@ TEST(InputScriptTest, PlayerSpendsFramesAsTheStepsSay)
 {
     Input::Reset();
     std::vector<std::string> errors;
-    auto s = InputScript::Parse("tap 5 6\nwait-frames 2\nscreenshot a\nwait-seconds 0.05\nback\ntap-object X\n", "p", &errors);
+    auto s = InputScript::Parse(
+        "tap 5 6\nwait-frames 2\nscreenshot a\nwait-seconds 0.05\nback\ntap-object X\ntype Bo\ntype Al\n", "p", &errors);
     ASSERT_TRUE(s);
     std::vector<std::string> log;
     int frame = 0;
@@ -65,6 +70,7 @@ TEST(InputScriptTest, PlayerSpendsFramesAsTheStepsSay)
     hooks.screenshot = [&](const std::string& n) { log.push_back(std::to_string(frame) + " shot " + n); return true; };
     hooks.back = [&] { log.push_back(std::to_string(frame) + " back"); };
     hooks.tapObject = [&](const std::string& n) { log.push_back(std::to_string(frame) + " tap " + n); return false; };
+    hooks.typeText = [&](const std::string& t) { log.push_back(std::to_string(frame) + " type " + t); return t == "Bo"; };
     ScriptPlayer player(std::move(*s), hooks);
     while (!player.finished() && frame < 100) {
         player.BeforeFrame();
@@ -75,10 +81,12 @@ TEST(InputScriptTest, PlayerSpendsFramesAsTheStepsSay)
         player.AfterFrame(1.0 / 60);
         ++frame;
     }
-    // Frame 0 press, 1 release, 2-3 wait, then the screenshot; 0.05 s = 3 frames (4-6), back at 7, tap-object at 8.
-    EXPECT_EQ(log, (std::vector<std::string>{"0 down 5", "1 up 5", "4 shot a", "7 back", "8 tap X"}));
-    EXPECT_EQ(player.failures(), 1);
-    EXPECT_EQ(frame, 9);
+    // Frame 0 press, 1 release, 2-3 wait, then the screenshot; 0.05 s = 3 frames (4-6), back at 7, tap-object at 8,
+    // a frame for each text typed; the second finds nothing to type into.
+    EXPECT_EQ(log, (std::vector<std::string>{"0 down 5", "1 up 5", "4 shot a", "7 back", "8 tap X", "9 type Bo",
+                                             "10 type Al"}));
+    EXPECT_EQ(player.failures(), 2);
+    EXPECT_EQ(frame, 11);
     Input::Reset();
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -27,6 +28,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/backend/X11Capture.h"
 
 using namespace engine;
@@ -214,6 +218,45 @@ TEST_F(SdlBackendTest, MouseAndEscapeBecomePointerEventsAndTheBackKey)
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
     EXPECT_FALSE(window.PumpEvents(&engine, nullptr));
+}
+
+TEST_F(SdlBackendTest, TypedTextAndBackspaceReachTheFocusedFieldAndEscapeEndsTheEdit)
+{
+    Engine engine;
+    SdlBackend window;
+    std::string error;
+    ASSERT_TRUE(window.Open(50, 80, "typing", &error)) << error;
+    auto* go = GameObject::CreateWith<RectTransform>("Field");
+    auto* field = go->AddComponent<InputField>();
+    int backs = 0;
+    auto back = [&] { ++backs; };
+    window.PumpEvents(&engine, back);
+    EXPECT_FALSE(SDL_IsTextInputActive());  // nothing to type into yet
+
+    field->ActivateInputField();
+    window.PumpEvents(&engine, back);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof(e.text.text), "%s", "Zoë");
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_BACKSPACE;
+    SDL_PushEvent(&e);
+    e.key.keysym.sym = SDLK_ESCAPE;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    SDL_PushEvent(&e);
+    window.PumpEvents(&engine, back);
+    EXPECT_EQ(field->text(), "Zo");
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(backs, 0);  // Escape ended the edit and went nowhere
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    SDL_PushEvent(&e);  // with no field focused Escape is the back key again
+    window.PumpEvents(&engine, back);
+    EXPECT_EQ(backs, 1);
+    EventSystem::Get().Reset();
 }
 
 TEST_F(SdlBackendTest, WindowedRunStopsAfterItsFrames)

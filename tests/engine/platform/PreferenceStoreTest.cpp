@@ -303,10 +303,29 @@ TEST_F(PreferenceStoreTest, FailedWriteIsReportedAndRetriedBySave)
     EXPECT_EQ(store.GetString("money"), "200");
     // Setting the same value again must still try to write, since the file lacks it.
     EXPECT_FALSE(store.SetString("money", "200"));
+    EXPECT_FALSE(store.SetString("gems", "5"));
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(log.Lines().size(), 1u) << "a run of failed writes is told once";
 
     fs::create_directories(dir_);
     ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
     EXPECT_EQ(ParseStore(File()).at("money"), "200");
+    EXPECT_EQ(ParseStore(File()).at("gems"), "5");
+}
+
+TEST_F(PreferenceStoreTest, FolderThatCannotBeMadeIsToldOnceWithItsReason)
+{
+    fs::create_directories(dir_.parent_path());
+    WriteFile(dir_, "a file where the folder should be");
+    LogCapture log;
+    PreferenceStore store = PreferenceStore::Open(dir_ / "inner");
+    EXPECT_TRUE(log.Lines().empty());  // nothing written yet, nothing to tell
+    for (const char* slot : {"PlayerData", "CityData", "globalSettings"}) EXPECT_FALSE(store.SetString(slot, "x"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("cannot save into \"" + (dir_ / "inner").string() + "\""));
+    EXPECT_TRUE(log.Contains("could not create the folder"));
+    EXPECT_TRUE(store.HasUnsavedChanges());
 }
 
 TEST_F(PreferenceStoreTest, InvalidUtf8IsRefused)

@@ -48,6 +48,37 @@ TEST_F(InputFieldTest, TypedTextGoesToTheFocusedFieldUpToTheLimit)
     EXPECT_EQ(changes, (std::vector<std::string>{"Žofi", "Žofie", "Žofi"}));
 }
 
+TEST_F(InputFieldTest, ATapSelectsTheOldTextSoTypingReplacesIt)
+{
+    UiImage* highlight = Box("Selection", field->rectTransform(), {0, 0}, {580, 90});
+    field->selectionHighlight = Ref<Graphic>(highlight);
+    field->SetText("Nick");
+    events().TapObject(field->gameObject());
+    EXPECT_TRUE(field->isAllSelected());
+    EXPECT_TRUE(highlight->enabled());
+    events().TypeText("A");
+    events().TypeText("nna");
+    EXPECT_EQ(field->text(), "Anna");
+    EXPECT_FALSE(highlight->enabled());
+
+    // Leaving and tapping again selects anew: a backspace clears the whole name.
+    events().PressKey(UiKey::Enter);
+    EXPECT_FALSE(field->isFocused());
+    events().TapObject(field->gameObject());
+    events().PressKey(UiKey::Backspace);
+    EXPECT_EQ(field->text(), "");
+
+    // Without select-all the typed text is appended.
+    field->SetText("Bo");
+    events().PressKey(UiKey::Escape);
+    field->onFocusSelectAll = false;
+    events().TapObject(field->gameObject());
+    EXPECT_FALSE(field->isAllSelected());
+    events().TypeText("b");
+    EXPECT_EQ(field->text(), "Bob");
+    EXPECT_EQ(ended, (std::vector<std::string>{"Anna", "Bo"}));
+}
+
 TEST_F(InputFieldTest, TextFromCodeFollowsTheSameLimit)
 {
     field->SetCharacterLimit(3);
