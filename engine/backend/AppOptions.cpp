@@ -75,9 +75,27 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
 
 std::string AppOptions::Usage()
 {
-    return "usage: storage-game [--headless] [--frames N] [--window WxH] [--script FILE]\n"
-           "                    [--screenshot-dir DIR] [--screenshot-every N] [--data-dir DIR]\n"
-           "                    [--seed N] [--fixed-step] [--check-layout]\n";
+    return "usage: storage-game [options]\n"
+           "Plays the game in a window (taps are mouse clicks, Escape is the back key; close the\n"
+           "window or answer the quit panel to leave), or headless without one.\n"
+           "\n"
+           "  --headless            no window: fixed 1/60 s frames as fast as they go, no sound\n"
+           "  --frames N            stop after N frames (a headless run without a script stops after 60)\n"
+           "  --script FILE         play the steps of FILE (taps, typing, waits, screenshots; see\n"
+           "                        engine/backend/InputScript.h); a headless run ends with the script\n"
+           "  --screenshot-dir DIR  where screenshots go (the script's and --screenshot-every's)\n"
+           "  --screenshot-every N  also write every Nth frame as frame_NNNNNN.png\n"
+           "  --window WxH          the screen size in pixels (default 540x960, portrait)\n"
+           "  --data-dir DIR        keep the player's saved game in DIR instead of\n"
+           "                        $XDG_DATA_HOME/storage-game (or ~/.local/share/storage-game)\n"
+           "  --seed N              start the game's random numbers from N: a repeatable run\n"
+           "  --fixed-step          a window run also takes 1/60 s frames (the headless run's)\n"
+           "  --check-layout        each screenshot also checks the screen's texts: one that leaves\n"
+           "                        its box or the screen fails the step\n"
+           "  --help, -h            this text\n"
+           "\n"
+           "Exit status: 0 done; 1 a script step failed; 2 bad options or an unreadable script;\n"
+           "3 the saved game could not be written.\n";
 }
 
 } // namespace engine

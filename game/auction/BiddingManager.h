@@ -39,6 +39,8 @@ public:
     void PassBidding();
 
     static int CalculateNewOffer(int currentOffer);
+    // From the opening offer to the sale: the offer stands and bids are taken.
+    bool BiddingOpen() const { return biddingOpen_; }
     int RoundMyNumber(int StorageStartingPrice) const;
     static int RoundToNearest(int StorageStartingPrice, int Nearest);
     // A draw of the starting offer for a unit of that value.

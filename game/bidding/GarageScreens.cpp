@@ -11,7 +11,9 @@
 #include "game/auction/BiddingManager.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/PlayerManager.h"
+#include "game/bidding/UI_BidOfferShower.h"
 #include "game/core/localisation/TextKeysGarage.h"
+#include "game/core/localisation/TextKeysPawnShop.h"
 #include "game/storage/QuessingUISliderObject.h"
 #include "game/storage/ShowMeTheMoney.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
@@ -136,6 +138,31 @@ void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
     buttons->Bid = KeyButton("Bid", bar, {0.5f, 0.5f}, {420, 0}, size, UiLook::ButtonPrimary, Scene_Garage_UI::Bid, 48);
     buttons->FillButtonList();
     s.bidding->BiddingUI = buttons;
+
+    // What the offer stands at, between the money counter and the unit badge, and on the Bid
+    // button what the next bid costs: its caption moves up to make room.
+    auto* offer = screen->gameObject()->AddComponent<UI_BidOfferShower>();
+    RectTransform* offerPlate = Node("Offer", screen, {0.5f, 0}, {45, 320}, {400, 100});
+    PanelFill(offerPlate, Color(0.1f, 0.1f, 0.1f, 0.8f));
+    engine::Text* offerCaption = Label(Centered("Caption", offerPlate, {-95, 0}, {190, 90}), 38, Color(0.85f, 0.85f, 0.85f, 1));
+    auto* offerKey = offerCaption->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
+    offerKey->thisText = offerCaption;
+    offerKey->Localization = LocalizationEnumClass::Create(LocalizationGroup::PawnShop, static_cast<int>(PawnShopLocalisedEnum::Offer));
+    offer->OfferText = Label(Centered("Amount", offerPlate, {95, 0}, {190, 90}), 50, Color::white());
+    offer->OfferPanel = offerPlate->gameObject();
+    RectTransform* bidRect = static_cast<RectTransform*>(buttons->Bid->gameObject()->transform());
+    if (engine::Transform* caption = bidRect->Find("Text")) {
+        auto* captionRect = static_cast<RectTransform*>(caption);
+        captionRect->SetAnchoredPosition({0, 30});
+        captionRect->SetSizeDelta({size.x - 16, 90});
+        offer->BidCaption = caption->gameObject()->GetComponent<engine::Text>();
+    }
+    engine::Text* price = Label(Centered("Price", bidRect, {0, -42}, {size.x - 16, 60}), 36, Color::white());
+    price->SetAutoSize(true, 18, 36);
+    offer->BidPriceText = price;
+    offer->BidPlate = buttons->Bid->gameObject()->GetComponent<engine::UiImage>();
+    if (offer->BidPlate) offer->CanPayColor = offer->BidPlate->color;
+    s.offer = offer;
 }
 
 void BuildOpponentsPanel(GarageScreens& s, engine::Transform* root)
@@ -327,6 +354,7 @@ void WireGarageScreens(const GarageScreens& screens, GamePlayManager& visit)
     visit.Bidding = screens.bidding;
     if (screens.stages) screens.stages->gamePlayManager = &visit;
     if (visit.BiddingMgr) visit.BiddingMgr->Bidding = screens.bidding;
+    if (screens.offer) screens.offer->biddingManager = visit.BiddingMgr;
     if (visit.playerManager) {
         visit.playerManager->PersonParent = screens.seatsRoot;
         visit.playerManager->ui_Persons.assign(screens.seats.begin(), screens.seats.end());

@@ -21,6 +21,8 @@
 
 class GamePlayManager;
 
+class UI_BidOfferShower;
+
 struct GarageScreens {
     engine::GameObject* root = nullptr;  // the safe-area rectangle
     UI_Bidding* bidding = nullptr;
@@ -30,6 +32,7 @@ struct GarageScreens {
     UI_Prebidding* prebidding = nullptr;
     StorageItemStageController* stages = nullptr;
     GaragePhrasesGroup* phrases = nullptr;
+    UI_BidOfferShower* offer = nullptr;
 };
 
 // Everything under content; camera is the one that shows the garage.

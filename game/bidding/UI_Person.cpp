@@ -20,7 +20,13 @@ void UI_Person::Initialize(const CharacterSO* character)
     if (!character) return;
     gender = character->Gender;
     if (CharacterImage) CharacterImage->SetSprite(CharacterPortrait(*character));
-    if (NameLabel) NameLabel->SetText(bidding::BalancedRichText(ShownName.empty() ? character->CharacterName : ShownName));
+    if (NameLabel) NameLabel->SetText(bidding::BalancedRichText(ShownNameOrCharacters()));
+}
+
+std::string UI_Person::ShownNameOrCharacters() const
+{
+    if (!ShownName.empty()) return ShownName;
+    return shown_ ? shown_->CharacterName : std::string();
 }
 
 void UI_Person::ResetSelection()

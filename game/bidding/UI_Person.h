@@ -29,6 +29,8 @@ public:
 
     bool Selected() const { return selected_; }
     const CharacterSO* ShownCharacter() const { return shown_; }
+    // The name under the portrait: ShownName when set (the player's own), else the character's.
+    std::string ShownNameOrCharacters() const;
     engine::RectTransform* Seat() const;
 
 private:

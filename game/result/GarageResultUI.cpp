@@ -88,11 +88,14 @@ UI_ResultPanel* BuildResult(engine::RectTransform* content)
                              ->gameObject()->GetComponent<engine::UiImage>();
         r->CrownObject = Node("Crown", row, {-260, 90}, {80, 50}, UiLook::BadgeMoney);
         r->LuckySpinObject = Node("LuckySpin", row, {390, 60}, {80, 80}, UiLook::BadgeLevel);
-        engine::RectTransform* money = Node("Money", row, {120, 45}, {500, 80});
-        Label(money, 52);
+        // The bidder's name over his money and bar.
+        r->NameText = Label(Node("Name", row, {120, 62}, {560, 56}), 40);
+        r->NameText->SetAlignment(engine::TextAnchor::MiddleLeft);
+        engine::RectTransform* money = Node("Money", row, {120, 6}, {560, 62});
+        Label(money, 48);
         r->ProgressText_L = money->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
         r->ProgressText_L->thisText = money->gameObject()->GetComponent<engine::Text>();
-        r->ProgressSlider = Bar("ProgressSlider", row, {120, -40}, {560, 50}, UiLook::BarProgress);
+        r->ProgressSlider = Bar("ProgressSlider", row, {120, -58}, {560, 44}, UiLook::BarProgress);
         r->LuckySpinGoalSlider = row->gameObject()->AddComponent<engine::Slider>();
         r->LuckySpinGoalSlider->SetValueWithoutNotify(0.5f);
         r->particles = Node("Particles", row, {0, 0}, {10, 10})->gameObject();

@@ -31,10 +31,21 @@ void UI_PlayerResult::FillPlayer(Player* myPlayer, int StorageFacilityGoal, int 
         PlayerImage->sprite = CharacterPortrait(*ShownCharacter);
         PlayerImage->color = engine::Color::white();  // the row's placeholder tint would darken the face
     }
+    if (NameText) {
+        std::string name = myPlayer->UiPerson ? myPlayer->UiPerson->ShownNameOrCharacters() : std::string();
+        if (name.empty() && myPlayer->characterData) name = myPlayer->characterData->CharacterName;
+        NameText->SetText(name);
+    }
     ShowsLoss = myPlayer->Profit < 0;
+    if (ProgressText_L && ProgressText_L->thisText && myPlayer->Profit != 0)
+        ProgressText_L->thisText->color = ShowsLoss ? LossTextColor : ProfitTextColor;
     if (ProgressSlider && ProgressSlider->fillRect)
-        if (auto* fill = ProgressSlider->fillRect->gameObject()->GetComponent<engine::UiImage>())
+        if (auto* fill = ProgressSlider->fillRect->gameObject()->GetComponent<engine::UiImage>()) {
             fill->sprite = ShowsLoss ? SliderColorSpriteDepth : SliderColorSpriteProfit;
+            // Without pictures of their own a loss still shows apart: the bar turns red.
+            if (!gainBarColor_) gainBarColor_ = fill->color;
+            fill->color = ShowsLoss && !SliderColorSpriteDepth ? LossBarColor : *gainBarColor_;
+        }
     if (myPlayer->Profit == 0 && ProgressText_L)
         ProgressText_L->Initialize(std::make_shared<LocalizatianScene_Garage_UI>(Scene_Garage_UI::BoughtNothing));
     SliderToValue = ResultBarFraction(myPlayer->Profit, StorageFacilityGoal);

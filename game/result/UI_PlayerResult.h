@@ -4,6 +4,7 @@
 // lucky-spin icon of the top row.
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -36,10 +37,18 @@ public:
     Player* thisPlayer = nullptr;  // lives in the PlayerManager for the whole visit
     float SliderToValue = 0;
     engine::Ref<engine::Text> SliderText;
+    // The bidder the row is about, by the name his seat showed (optional).
+    engine::Ref<engine::Text> NameText;
+    // The money text's colour for a gain and for a loss (a row that bought nothing keeps its
+    // own), and the bar's colour for a loss (a gain keeps the bar's own).
+    engine::Color ProfitTextColor{0.10f, 0.50f, 0.20f, 1};
+    engine::Color LossTextColor{0.80f, 0.12f, 0.10f, 1};
+    engine::Color LossBarColor{0.85f, 0.20f, 0.15f, 1};
 
     // The character the row's picture shows (the seat's picture at the end of the auction).
     const CharacterSO* ShownCharacter = nullptr;
     bool ShowsLoss = false;
+    std::optional<engine::Color> gainBarColor_;  // the bar's own colour, kept when a loss recolours it
 
     void FillPlayer(Player* myPlayer, int StorageFacilityGoal, int Profit);
     void SetRatingText(int rating);

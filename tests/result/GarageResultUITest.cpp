@@ -6,6 +6,7 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "game/auction/AuctionDesignData.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/bidding/CharacterPortraits.h"
@@ -120,4 +121,48 @@ TEST(GarageResultUI, BeatTheOpponentGoalShowsHisPictureAndAssetName)
     EXPECT_EQ(goal->GoalOpponentImage->sprite, CharacterPortrait(*frank));
     EXPECT_EQ(goal->MainText_L->thisText->text(), "GOAL: Beat " + frank->name + " 3 times");
     engine::SceneManager::Get().Clear();
+}
+
+// Each row of the screen the game builds names its bidder; a loss reads as one (a red
+// "-$75" over a red bar) and a gain in green.
+TEST(GarageResultUI, RowsNameTheirBiddersAndALossShowsRed)
+{
+    resulttest::ResultWorld w({-75, 60, 0, 0}, StorageGoalType::EarnMoney, 150, 0);
+    engine::Screen::SetSize(1080, 1920);
+    engine::GameObject* canvas = resulttest::Child("Canvas", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    GarageResultUI ui = BuildGarageResultUI(canvas->GetComponent<engine::RectTransform>());
+    auto* visit = engine::GameObject::Create("GamePlayManager")->AddComponent<GamePlayManager>();
+    visit->Screens = std::make_shared<NotingScreens>();
+    InstallResultScreens(*visit, ui);
+    w.h.engine.Step(0.05);
+
+    engine::RoutineHandle run = visit->StartRoutine(visit->Screens->ResultScreen(w.players));
+    const auto okShown = [&] { return ui.resultPanel->OkButton->transform()->localScale().x >= 1.0f; };
+    ASSERT_TRUE(w.h.engine.StepUntil(okShown, 4000, 0.05));
+    engine::FrameRenderer::RenderFrame();
+    const engine::Image& frame = engine::Screen::frame();
+
+    struct Row { const char* name; const char* money; int sign; };
+    // Ranked by profit; among equal profits the later seat first.
+    const Row rows[] = {{"Bob", "+$60", 1}, {"You", "", 0}, {"Cid", "", 0}, {"Ann", "-$75", -1}};
+    for (int k = 0; k < 4; ++k) {
+        UI_PlayerResult* r = ui.resultPanel->myPlayersResult[static_cast<size_t>(k)].get();
+        ASSERT_TRUE(r->NameText);
+        EXPECT_EQ(r->NameText->text(), rows[k].name) << k;
+        if (rows[k].sign == 0) continue;  // the bought-nothing text is the localised one
+        EXPECT_EQ(r->ProgressText_L->thisText->text(), rows[k].money) << k;
+        const engine::Color text = r->ProgressText_L->thisText->color;
+        EXPECT_EQ(text.r > text.g, rows[k].sign < 0) << k << ": the money's colour";
+        // The bar's filled part, a little in from its left end, as drawn.
+        const auto corners = r->ProgressSlider->fillRect->worldCorners();
+        engine::Matrix4x4 toPixel;
+        ASSERT_TRUE(engine::UiSystem::Get().WorldToPixel(canvas->GetComponent<engine::Canvas>(), frame.width(),
+                                                          frame.height(), &toPixel));
+        const engine::Vector3 a = toPixel.MultiplyPoint(corners[0]), b = toPixel.MultiplyPoint(corners[2]);
+        const engine::Color32 fill = frame.Get(static_cast<int>(std::min(a.x, b.x) + 4), static_cast<int>((a.y + b.y) * 0.5f));
+        EXPECT_EQ(fill.r > fill.g, rows[k].sign < 0) << k << ": the bar's colour " << int(fill.r) << "," << int(fill.g);
+    }
+    ui.resultPanel->OkButton->onClick.Invoke();
+    ASSERT_TRUE(w.h.engine.StepUntil([&] { return run.IsDone(); }, 400, 0.05));
 }

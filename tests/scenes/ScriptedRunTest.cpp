@@ -1,12 +1,14 @@
 // The program as a player gets it: the game's own set-up and script hooks under the
 // app runner, headless, a new player typing a name, a whole garage visit where he
-// skips each unit's look and passes, and the way back to the city frame by frame.
+// skips each unit's look, reads the offer, finds he cannot pay, passes, and the way
+// back to the city frame by frame.
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,14 @@
 #include <vector>
 
 #include "engine/backend/AppRunner.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
+#include "game/auction/BiddingManager.h"
+#include "game/bidding/UI_BidOfferShower.h"
+#include "game/bidding/UI_BiddingPanel.h"
+#include "game/core/PlayerSavedData.h"
+#include "game/core/SaveLoadManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Image.h"
 #include "game/core/SaveLoadController.h"
@@ -42,6 +52,8 @@ std::string Script()
         "tap-object Start\n"
         "wait-object 30 Skip\n"  // the first unit's Skip must be there to tap, not under the unit badge
         "tap-object Skip\n"
+        "wait-object 30 OfferProbe\n"  // the test's own looks at the bidding screen, below
+        "wait-object 5 BrokeProbe\n"
         "repeat 600 until OkButton\n"
         "  tap-object-if Pass\n"
         "  tap-object-if Skip\n"
@@ -56,6 +68,61 @@ std::string Script()
         s += "screenshot " + std::string(name) + "\nwait-frames 1\n";
     }
     return s + "quit\n";
+}
+
+// What the bidding screen showed while the test looked at it.
+struct BiddingLook {
+    bool open = false;
+    std::string offer, bidPrice, expectedOffer, expectedBidPrice;
+    bool canPayWithMoney = false, canPayBroke = true;
+    bool greyWhenBroke = false;
+    int brokeStep = 0;
+    int money = 0;
+};
+
+std::string Dollars(int amount)
+{
+    std::string text(1, '$');
+    text += std::to_string(amount);
+    return text;
+}
+
+// "OfferProbe" is there once the bidding is open and the Bid button can be tapped: it notes
+// the offer shown and the price on the Bid button. "BrokeProbe" takes the player's money
+// for a frame and notes the Bid button's look in the drawn frame; then gives it back.
+bool Probe(const std::string& name, BiddingLook& look)
+{
+    auto* shower = engine::FindObjectOfType<UI_BidOfferShower>();
+    BiddingManager* auction = shower ? shower->biddingManager.get() : nullptr;
+    PlayerSavedData* player = SaveLoadManager::LivePlayerData();
+    if (!auction || !auction->BiddingOpen() || !player) return false;
+    if (name == "OfferProbe") {
+        auto* bid = engine::FindObjectOfType<UI_BiddingPanel>();
+        if (!bid || !bid->Bid || !engine::EventSystem::Get().CanTap(bid->Bid->gameObject())) return false;
+        look.open = true;
+        look.offer = shower->OfferText ? shower->OfferText->text() : "";
+        look.bidPrice = shower->BidPriceText ? shower->BidPriceText->text() : "";
+        look.expectedOffer = Dollars(auction->currentOffer);
+        look.expectedBidPrice = Dollars(BiddingManager::CalculateNewOffer(auction->currentOffer));
+        look.canPayWithMoney = shower->PlayerCanPay();
+        return true;
+    }
+    if (look.brokeStep++ == 0) {
+        look.money = player->MoneyCount;
+        player->MoneyCount = 0;
+        return false;
+    }
+    look.canPayBroke = shower->PlayerCanPay();
+    engine::Vector2 centre;
+    auto* bid = engine::FindObjectOfType<UI_BiddingPanel>();
+    if (bid && bid->Bid && engine::EventSystem::CentreOnScreen(bid->Bid->gameObject(), &centre)) {
+        const engine::Image& frame = engine::Screen::frame();
+        // A little off the centre, beside the caption: the button's face.
+        const engine::Color32 c = frame.Get(static_cast<int>(centre.x) - 40, frame.height() - 1 - static_cast<int>(centre.y));
+        look.greyWhenBroke = std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12;
+    }
+    player->MoneyCount = look.money;
+    return true;
 }
 
 double Mean(const engine::Image& a)
@@ -118,8 +185,22 @@ TEST_F(ScriptedRunTest, NewPlayerTypesHisNameSkipsPassesAndGoesBackToTheCityUnde
     options.screenshotDir = shots.string();
     options.dataDir = (data / "store").string();
     SetGameRunHooks(options);
+    BiddingLook look;
+    const auto isThere = options.findObject;
+    options.findObject = [&look, isThere](const std::string& name) {
+        return name == "OfferProbe" || name == "BrokeProbe" ? Probe(name, look) : isThere(name);
+    };
     // Every step reached what it named: the Skip button among them.
     ASSERT_EQ(engine::AppRunner::Run(options, SetUpGameForRun), 0);
+
+    // The bidding screen shows the offer standing and what the next bid costs; without the
+    // money for it the Bid button looks switched off.
+    EXPECT_TRUE(look.open);
+    EXPECT_EQ(look.offer, look.expectedOffer);
+    EXPECT_EQ(look.bidPrice, look.expectedBidPrice);
+    EXPECT_TRUE(look.canPayWithMoney);
+    EXPECT_FALSE(look.canPayBroke);
+    EXPECT_TRUE(look.greyWhenBroke);
 
     // The name typed in the player panel is the one saved.
     engine::PreferenceStore store = engine::PreferenceStore::Open(options.dataDir);

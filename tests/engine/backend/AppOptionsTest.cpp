@@ -31,6 +31,17 @@ TEST(AppOptionsTest, ParsesEveryOptionAndKeepsPortraitDefaults)
     EXPECT_TRUE(o->fixedStep);
     EXPECT_TRUE(o->checkLayout);
     EXPECT_FALSE(d->seed);
+
+    // --help tells every option the parser takes, each on a line of its own that says what it does.
+    const std::string usage = AppOptions::Usage();
+    for (const char* a : argv)
+        if (std::string(a).rfind("--", 0) == 0) {
+            const size_t at = usage.find("\n  " + std::string(a));
+            ASSERT_NE(at, std::string::npos) << a;
+            const size_t end = usage.find('\n', at + 1);
+            EXPECT_GT(end - at, std::string(a).size() + 20) << a << " has no words of its own";
+        }
+    EXPECT_NE(usage.find("--help"), std::string::npos);
 }
 
 TEST(AppOptionsTest, RefusesMalformedOptions)
