@@ -288,9 +288,10 @@ void PreferenceStore::KeepIntact(const std::string& text, const Contents& conten
     fs::path aside = fs::path(file_).concat(".corrupt");
     std::error_code ec;
     for (int n = 1; fs::exists(fs::symlink_status(aside, ec)); ++n) aside = fs::path(file_).concat(".corrupt." + std::to_string(n));
-    if (!WriteFileAtomically(aside, text)) {
-        Log::Error("PreferenceStore: " + Quote(file_) + " " + contents.problems.front() + " and could not be copied aside; " +
-                   "its intact entries are used and the file is left untouched");
+    std::string why;
+    if (!WriteFileAtomically(aside, text, &why)) {
+        Log::Error("PreferenceStore: " + Quote(file_) + " " + contents.problems.front() + " and could not be copied aside (" +
+                   why + "); its intact entries are used and the file is left untouched");
         values_ = contents.values;
         readOnly_ = true;
         return;

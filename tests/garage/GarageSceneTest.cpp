@@ -11,6 +11,12 @@
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "game/bidding/UI_BiddingPanel.h"
+#include "game/bidding/UI_Prebidding.h"
+#include "game/result/UI_GeneralUI.h"
 #include "game/scenes/GarageSceneBuilder.h"
 #include "game/storage/GarageController.h"
 #include "game/storage/StorageItemClickable.h"
@@ -189,5 +195,44 @@ TEST_F(GarageScene, EveryPlacedItemStandsOnItsOwnContactShadow)
     engine.Step(1.0 / 60);
     EXPECT_FALSE(patches[1]->enabled());
     engine::SceneManager::Get().UnloadSceneNow("_03_Garage");
+}
+
+// Whatever the garage's screens show at one time, each button shown can be tapped at its
+// centre: nothing else that takes taps lies over it. The pre-bidding shows its Skip with
+// the unit badge and the money; the auction shows the button bar with them.
+TEST(GarageScreensLayout, EveryButtonShownTogetherCanBeTappedAtItsCentre)
+{
+    engine::Engine engine;
+    engine::AssetLoader::Reset();
+    engine::Screen::SetSize(540, 960);
+    auto& scenes = engine::SceneManager::Get();
+    scenes.Register("_03_Garage", BuildGarageAuctionScene);
+    ASSERT_TRUE(scenes.LoadSceneNow("_03_Garage"));
+    scenes.SetActiveScene("_03_Garage");
+    engine.Step(1.0 / 60);
+
+    auto* pre = engine::FindObjectOfType<UI_Prebidding>();
+    auto* hud = engine::FindObjectOfType<UI_GeneralUI>();
+    auto* bar = engine::FindObjectOfType<UI_BiddingPanel>();
+    ASSERT_TRUE(pre && hud && bar && pre->SkipButtonParrent && hud->StorageIndexPanel);
+    hud->PartialMainUICanvasGroup->SetAlpha(1);
+    hud->StorageIndexPanel->PanelRect->SetLocalScale(engine::Vector3::one());
+
+    struct Moment { const char* name; bool skip, buttons; };
+    for (const Moment m : {Moment{"pre-bidding", true, false}, Moment{"auction", false, true}}) {
+        pre->SkipButtonParrent->SetLocalScale(engine::Vector3::one() * (m.skip ? 1.0f : 0.0f));
+        for (const auto& b : bar->ButtonList) b->SetLocalScale(engine::Vector3::one() * (m.buttons ? 1.0f : 0.0f));
+        engine.Step(1.0 / 60);
+        int shown = 0;
+        for (engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
+            engine::Vector2 centre;
+            if (!engine::EventSystem::CentreOnScreen(button->gameObject(), &centre)) continue;  // hidden
+            ++shown;
+            EXPECT_TRUE(engine::EventSystem::Get().CanTap(button->gameObject()))
+                << m.name << ": " << button->gameObject()->name << " is covered at its centre";
+        }
+        EXPECT_GE(shown, m.skip ? 1 : 5) << m.name;
+    }
+    scenes.UnloadSceneNow("_03_Garage");
     engine.Step(1.0 / 60);
 }

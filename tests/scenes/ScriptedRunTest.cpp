@@ -1,7 +1,7 @@
 // The program as a player gets it: the game's own set-up and script hooks under the
-// app runner, headless, a new player typing a name, a whole garage visit where he
-// skips each unit's look, reads the offer, finds he cannot pay, passes, and the way
-// back to the city frame by frame.
+// app runner, headless, a new player typing a name, his first garage visit where he
+// skips each unit's look, reads the offer, finds for a moment he cannot pay, bids
+// whenever he is outbid, and the way back to the city frame by frame.
 
 #include <gtest/gtest.h>
 
@@ -54,10 +54,10 @@ std::string Script()
         "tap-object Skip\n"
         "wait-object 30 OfferProbe\n"  // the test's own looks at the bidding screen, below
         "wait-object 5 BrokeProbe\n"
-        "repeat 600 until OkButton\n"
-        "  tap-object-if Pass\n"
+        "repeat 900 until OkButton\n"
         "  tap-object-if Skip\n"
-        "  wait-seconds 0.5\n"
+        "  tap-object-if Bid\n"
+        "  wait-seconds 1\n"
         "end\n"
         "wait-object 60 OkButton\n"
         "wait-seconds 2\n"
@@ -174,7 +174,7 @@ protected:
 
 } // namespace
 
-TEST_F(ScriptedRunTest, NewPlayerTypesHisNameSkipsPassesAndGoesBackToTheCityUnderAPlainFade)
+TEST_F(ScriptedRunTest, NewPlayerTypesHisNameReadsTheOfferAndGoesBackToTheCityUnderAPlainFade)
 {
     const fs::path script = data / "run.txt";
     std::ofstream(script) << Script();
