@@ -7,8 +7,8 @@
 //   wait-frames N     let N frames pass
 //   wait-seconds S    let S seconds of frame time pass
 //   wait-object S NAME  wait until the named object is there (resolved by the game's
-//                     hook: a control counts once a player could tap it), at most S
-//                     seconds of frame time; a failed step after that
+//                     hook: a control counts once it shows, not scaled to nothing), at
+//                     most S seconds of frame time; a failed step after that
 //   type TEXT         type the text (the rest of the line, outer blanks dropped) into the
 //                     focused text field; a failed step when nothing takes text
 //   back              the back key

@@ -77,14 +77,16 @@ engine::GameObject* FindInScenes(const std::string& name)
     return target;
 }
 
-// A control is there for a script once a player could tap it: shown, with a size, not
-// covered and taking input. Anything else is there while it is active.
+// A control is there for a script once it shows: active and not scaled to nothing (a
+// panel over it does not hide it; a tap on it then fails). Anything else is there while
+// it is active.
 bool IsThere(const std::string& name)
 {
     engine::GameObject* target = FindInScenes(name);
     if (!target) return false;
     if (!engine::EventSystem::FindHandlerUpwards(target, engine::PointerEventKind::Click)) return true;
-    return engine::EventSystem::Get().CanTap(target);
+    engine::Vector2 centre;
+    return engine::EventSystem::CentreOnScreen(target, &centre);
 }
 
 // The tap must reach the named object (or the control it is part of): a tap that lands on

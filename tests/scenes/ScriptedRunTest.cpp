@@ -48,7 +48,7 @@ std::string Script()
         "tap-object Confirm\n"
         "wait-seconds 4\n"
         "tap-object Facility\n"
-        "wait-object 20 Start\n"
+        "wait-seconds 8\n"
         "tap-object Start\n"
         "wait-object 30 Skip\n"  // the first unit's Skip must be there to tap, not under the unit badge
         "tap-object Skip\n"
