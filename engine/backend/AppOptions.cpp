@@ -95,8 +95,8 @@ std::string AppOptions::Usage()
            "  --help, -h            this text\n"
            "\n"
            "Exit status: 0 done; 1 a script step failed; 2 bad options or an unreadable script;\n"
-           "3 the data folder is in use by another program or cannot be made; 4 the saved game\n"
-           "could not be written.\n";
+           "3 the data folder is in use by another program or cannot be made; 4 the design data\n"
+           "is invalid, so the game did not start; 5 the saved game could not be written.\n";
 }
 
 } // namespace engine
