@@ -22,6 +22,7 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/storage/StorageDesignData.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ bool TapIfShown(const std::string& name)
     return false;
 }
 
+// The game from its menu, as a player starts it: the menu brings the hub.
+PernamentScene* StartAtTheMenu(test_support::GameWorld& world)
+{
+    engine::Log::SetQuiet(true);
+    engine::Screen::SetSize(540, 960);
+    engine::Device::SetScreenSize(540, 960);
+    world.Load("_00_MainMenu");
+    world.Step(3);
+    return PernamentScene::instance;
+}
+
 struct Visit {
     std::vector<int> targets;
     std::vector<TutorialProgressGlobal> visitedAfter;
@@ -56,15 +68,9 @@ struct Visit {
 // One visit of City_01's facility from a store whose visited milestones are given.
 Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
 {
-    engine::Log::SetQuiet(true);
-    engine::Screen::SetSize(540, 960);
-    engine::Device::SetScreenSize(540, 960);
-    PlayerPrefs::UseInMemory();
-    engine::Engine engine;
-    RegisterSceneBuilders();
-    engine::SceneManager::Get().LoadSceneNow("_00_MainMenu");
-    engine.StepFrames(3, 0.05);
-    PernamentScene* hub = PernamentScene::instance;
+    test_support::GameWorld world;
+    PernamentScene* hub = StartAtTheMenu(world);
+    engine::Engine& engine = world.engine;
     Visit v;
     if (!hub) return v;
     DataToSave& saved = hub->saveLoadMgr->LastSavedData;
@@ -140,15 +146,9 @@ TEST(GarageVisitTutorial, TheFirstVisitAimsAtTheLessonsValueAndRecordsTheLesson)
 // visit's game-time waits stand still meanwhile.
 TEST(GarageVisitPause, PauseStopsGameTimeUntilResume)
 {
-    engine::Log::SetQuiet(true);
-    engine::Screen::SetSize(540, 960);
-    engine::Device::SetScreenSize(540, 960);
-    PlayerPrefs::UseInMemory();
-    engine::Engine engine;
-    RegisterSceneBuilders();
-    engine::SceneManager::Get().LoadSceneNow("_00_MainMenu");
-    engine.StepFrames(3, 0.05);
-    PernamentScene* hub = PernamentScene::instance;
+    test_support::GameWorld world;
+    PernamentScene* hub = StartAtTheMenu(world);
+    engine::Engine& engine = world.engine;
     ASSERT_TRUE(hub);
     DataToSave& saved = hub->saveLoadMgr->LastSavedData;
     engine::RoutineHandle trip = hub->CityGarageConnector->OpenGarage(

@@ -25,6 +25,7 @@
 #include "game/ui/SceneNames.h"
 #include "game/ui/UI_PanelSpawner.h"
 #include "game/ui/UI_Panel_Logic_Abstact.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 using Panel = GenericPanelType;
@@ -48,12 +49,11 @@ TEST(GameScenes, EveryPanelAScreenCanOpenHasItsTemplateAndTheHubHasItsTemplates)
     engine::Log::SetQuiet(true);
     engine::Screen::SetSize(540, 960);
     engine::Device::SetScreenSize(540, 960);
-    PlayerPrefs::UseInMemory();
-    engine::Engine engine;
-    RegisterSceneBuilders();
+    test_support::GameWorld world;
+    engine::Engine& engine = world.engine;
     auto& scenes = engine::SceneManager::Get();
-    ASSERT_TRUE(scenes.LoadSceneNow(SceneNameText(SceneNames::_00_MainMenu)));
-    engine.StepFrames(3, 0.05);
+    ASSERT_TRUE(world.Load(SceneNameText(SceneNames::_00_MainMenu)));
+    world.Step(3);
     PernamentScene* hub = PernamentScene::instance;
     ASSERT_NE(hub, nullptr);
 
