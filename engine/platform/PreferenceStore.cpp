@@ -42,6 +42,8 @@ std::string LastError() { return std::strerror(errno); }
 
 bool IsValidUtf8(const std::string& s)
 {
+    // Plain ASCII (every saved slot's Base64 text) needs no second opinion.
+    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
     // The JSON writer is the authority on what it can store.
     try {
         (void)json(s).dump();
@@ -343,6 +345,7 @@ bool PreferenceStore::Write()
     failing_ = false;
     folderError_.clear();
     dirty_ = false;
+    ++writes_;
     return true;
 }
 
@@ -354,7 +357,7 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return it != values_.end() ? it->second : defaultValue;
 }
 
-bool PreferenceStore::SetString(const std::string& key, const std::string& value)
+bool PreferenceStore::Put(const std::string& key, const std::string& value)
 {
     if (!IsValidUtf8(key) || !IsValidUtf8(value)) {
         Log::Error("PreferenceStore: refused key " + json(key).dump(-1, ' ', true, json::error_handler_t::replace) +
@@ -362,9 +365,16 @@ bool PreferenceStore::SetString(const std::string& key, const std::string& value
         return false;
     }
     const auto it = values_.find(key);
-    if (it != values_.end() && it->second == value && !dirty_) return true;
+    if (it != values_.end() && it->second == value) return true;
     values_[key] = value;
-    return Write();
+    dirty_ = true;
+    return true;
+}
+
+bool PreferenceStore::SetString(const std::string& key, const std::string& value)
+{
+    if (!Put(key, value)) return false;
+    return dirty_ ? Write() : true;
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key)

@@ -2,9 +2,11 @@
 // The game's saved settings and progress: string keys to string values, kept in
 // <data-dir>/preferences.json as one JSON object of strings.
 //
-// Every change is written through at once and atomically (temporary file in the same
-// folder, named after the process, fsync, rename over the store, fsync of the folder), so a
-// crash or power loss leaves either the old store or the new one. A store that cannot be parsed is moved
+// Every change made by SetString, DeleteKey or DeleteAll is written through at once and
+// atomically (temporary file in the same folder, named after the process, fsync, rename over
+// the store, fsync of the folder), so a crash or power loss leaves either the old store or
+// the new one. Put changes memory only: a save that changes several keys puts them all and
+// then calls Save, one durable write for the lot. A store that cannot be parsed is moved
 // aside to preferences.json.corrupt[.N] with an error line and the game starts empty;
 // it is never overwritten. A damaged store whose entries are partly intact (one value
 // that is not a string, one invalid UTF-8 byte, a cut-off end) keeps every intact entry:
@@ -44,8 +46,12 @@ public:
     bool SetString(const std::string& key, const std::string& value);
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
-    // Writes the whole store now, whether or not anything changed.
+    // Changes memory only (refused like SetString); the next write stores it.
+    bool Put(const std::string& key, const std::string& value);
+    // Writes the whole store now, whether or not anything changed: one durable write.
     bool Save();
+    // Durable writes of the store file this store has made (tests count them).
+    int WriteCount() const { return writes_; }
     std::vector<std::string> Keys() const; // sorted by byte value
     // True while memory holds changes that no write has stored.
     bool HasUnsavedChanges() const { return dirty_; }
@@ -76,6 +82,7 @@ private:
     bool dirty_ = false;    // memory holds changes the file does not
     bool readOnly_ = false; // the file exists but could not be read or moved aside: keep it untouched
     bool failing_ = false;  // the last write failed (and said so)
+    int writes_ = 0;
     std::string folderError_; // why the folder could not be made, for the first failed write
 };
 

@@ -3,6 +3,14 @@
 #include "engine/core/Log.h"
 
 namespace {
+void Note(const std::string& key)
+{
+    // A long session saves thousands of times: the oldest half goes once the log is full.
+    std::vector<std::string>& log = PlayerPrefs::WriteLog();
+    if (log.size() >= PlayerPrefs::WriteLogLimit) log.erase(log.begin(), log.begin() + PlayerPrefs::WriteLogLimit / 2);
+    log.push_back(key);
+}
+
 engine::PreferenceStore& Current()
 {
     static engine::PreferenceStore store = engine::PreferenceStore::InMemory();
@@ -26,11 +34,19 @@ engine::PreferenceStore& PlayerPrefs::Store() { return Current(); }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value)
 {
-    WriteLog().push_back(key);
+    Note(key);
     // A failed write is told by the store, once for a run of failures; the slot stays in memory
     // and goes out with the next write that succeeds.
     (void)Store().SetString(key, value);
 }
+
+void PlayerPrefs::Put(const std::string& key, const std::string& value)
+{
+    Note(key);
+    (void)Store().Put(key, value);
+}
+
+void PlayerPrefs::Save() { (void)Store().Save(); }
 
 void PlayerPrefs::DeleteKey(const std::string& key)
 {

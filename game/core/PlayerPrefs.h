@@ -1,7 +1,7 @@
 #pragma once
 // The game's key-value store: the engine's preference store of this run, or
 // an in-memory one until the program opens the player's file. Tests read the
-// order of writes from WriteLog.
+// order of writes from WriteLog, which keeps the latest WriteLogLimit keys only.
 
 #include <string>
 #include <vector>
@@ -18,8 +18,13 @@ public:
 
     static bool HasKey(const std::string& key) { return Store().HasKey(key); }
     static std::string GetString(const std::string& key) { return Store().GetString(key); }
+    // Written through to disk at once.
     static void SetString(const std::string& key, const std::string& value);
+    // Changed in memory only; Save then writes every such change in one go.
+    static void Put(const std::string& key, const std::string& value);
+    static void Save();
     static void DeleteKey(const std::string& key);
 
+    static constexpr size_t WriteLogLimit = 1024;
     static std::vector<std::string>& WriteLog();
 };

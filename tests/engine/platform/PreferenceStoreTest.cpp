@@ -135,6 +135,34 @@ TEST_F(PreferenceStoreTest, EveryChangeIsOnDiskAtOnce)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(PreferenceStoreTest, PutKeysGoToDiskTogetherInOneWrite)
+{
+    PreferenceStore store = PreferenceStore::Open(dir_);
+    ASSERT_TRUE(store.SetString("money", "100"));
+    const int before = store.WriteCount();
+    const std::map<std::string, std::string> slots = {
+        {"CityData", "c"}, {"PlayerData", "p"}, {"money", "250"}, {"pawnShopData", "s"}};
+    for (const auto& [k, v] : slots) ASSERT_TRUE(store.Put(k, v));
+    EXPECT_EQ(store.WriteCount(), before);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetString("money"), "250");
+    EXPECT_EQ(ParseStore(File()), (std::map<std::string, std::string>{{"money", "100"}}));
+
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.WriteCount(), before + 1);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(ParseStore(File()), slots);
+
+    // A put of the stored value changes nothing; a put left unsaved goes out with the next write-through.
+    ASSERT_TRUE(store.Put("money", "250"));
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    ASSERT_TRUE(store.Put("CityData", "c2"));
+    ASSERT_TRUE(store.SetString("level", "3"));
+    EXPECT_EQ(store.WriteCount(), before + 2);
+    EXPECT_EQ(ParseStore(File()).at("CityData"), "c2");
+    EXPECT_FALSE(store.Put("bad", std::string("\xff", 1)));
+}
+
 TEST_F(PreferenceStoreTest, TemporaryFileLeftByACrashIsIgnored)
 {
     {
