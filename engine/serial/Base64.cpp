@@ -48,30 +48,35 @@ std::string Base64::Encode(std::span<const uint8_t> bytes)
 std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text)
 {
     if (text.size() % 4 != 0) return std::nullopt;
-    size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
+    if (text.empty()) return std::vector<uint8_t>{};
+    const size_t padding = text.back() != '=' ? 0 : text[text.size() - 2] == '=' ? 2 : 1;
 
-    std::vector<uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        const bool last = i + 4 == text.size();
-        const size_t symbols = last ? 4 - padding : 4;
-        uint32_t v = 0;
-        for (size_t k = 0; k < 4; ++k) {
-            int8_t d = 0;
-            if (k < symbols) {
-                d = kReverse[static_cast<unsigned char>(text[i + k])];
-                if (d < 0) return std::nullopt;  // bad character, or '=' before the end
-            }
-            v = (v << 6) | static_cast<uint32_t>(d);
-        }
-        out.push_back(static_cast<uint8_t>(v >> 16));
-        if (symbols >= 3) out.push_back(static_cast<uint8_t>(v >> 8));
-        if (symbols == 4) out.push_back(static_cast<uint8_t>(v));
-        // Bits that no output byte holds must be zero, so every byte string has one text.
-        if (symbols == 2 && (v & 0xFFFF) != 0) return std::nullopt;
-        if (symbols == 3 && (v & 0xFF) != 0) return std::nullopt;
+    // Sized once: whole groups in a tight loop that only ORs the symbols' values together to
+    // notice a bad one, then the last group with its padding.
+    std::vector<uint8_t> out(text.size() / 4 * 3 - padding);
+    const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+    uint8_t* o = out.data();
+    const size_t whole = text.size() / 4 - (padding > 0 ? 1 : 0);
+    int bad = 0;
+    for (size_t g = 0; g < whole; ++g, in += 4, o += 3) {
+        const int a = kReverse[in[0]], b = kReverse[in[1]], c = kReverse[in[2]], d = kReverse[in[3]];
+        bad |= a | b | c | d;
+        const uint32_t v = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) |
+                           (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
+        o[0] = static_cast<uint8_t>(v >> 16);
+        o[1] = static_cast<uint8_t>(v >> 8);
+        o[2] = static_cast<uint8_t>(v);
     }
+    if (bad < 0) return std::nullopt;  // a character outside the alphabet, or '=' before the end
+    if (padding == 0) return out;
+
+    const int a = kReverse[in[0]], b = kReverse[in[1]], c = padding == 1 ? kReverse[in[2]] : 0;
+    if ((a | b | c) < 0) return std::nullopt;
+    const uint32_t v = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) | (static_cast<uint32_t>(c) << 6);
+    // Bits that no output byte holds must be zero, so every byte string has one text.
+    if ((padding == 2 ? v & 0xFFFF : v & 0xFF) != 0) return std::nullopt;
+    o[0] = static_cast<uint8_t>(v >> 16);
+    if (padding == 1) o[1] = static_cast<uint8_t>(v >> 8);
     return out;
 }
 

@@ -17,39 +17,70 @@ std::string Found(const Value& v)
     return "?";
 }
 
-const ClassObject* ClassOrNull(const Value& v, const std::string& where)
+// Where a value sits, put into words only when a getter fails: reading a record of 2000 flags
+// builds no text.
+struct Where {
+    const ClassObject* owner = nullptr;  // with member, or
+    std::string_view member;
+    const ArrayObject* array = nullptr;  // with index
+    size_t index = 0;
+
+    std::string Text() const
+    {
+        if (array) return array->Describe() + " element " + std::to_string(index);
+        return owner->TypeName() + "." + std::string(member);
+    }
+};
+
+Where In(const ClassObject& owner, std::string_view member) { return Where{&owner, member, nullptr, 0}; }
+Where In(const ArrayObject& array, size_t index) { return Where{nullptr, {}, &array, index}; }
+
+const ClassObject* ClassOrNull(const Value& v, const Where& where)
 {
     if (IsNull(v)) return nullptr;
     const auto* node = std::get_if<NodePtr>(&v);
     if (!node || (*node)->GetKind() != Node::Kind::Class)
-        throw SchemaError(where + ": expected a class object, found " + Found(v));
+        throw SchemaError(where.Text() + ": expected a class object, found " + Found(v));
     return (*node)->AsClass();
 }
 
-std::optional<std::string> StringOrNull(const Value& v, const std::string& where)
+std::optional<std::string> StringOrNull(const Value& v, const Where& where)
 {
     if (IsNull(v)) return std::nullopt;
     const auto* node = std::get_if<NodePtr>(&v);
     if (!node || (*node)->GetKind() != Node::Kind::String)
-        throw SchemaError(where + ": expected String, found " + Found(v));
+        throw SchemaError(where.Text() + ": expected String, found " + Found(v));
     return static_cast<const StringObject&>(**node).Text();
 }
 
-int32_t EnumOf(const Value& v, std::string_view enumType, const std::string& where)
+int32_t EnumOf(const Value& v, std::string_view enumType, const Where& where)
 {
     const ClassObject* obj = IsNull(v) ? nullptr : ClassOrNull(v, where);
     if (!obj || !obj->IsEnum())
-        throw SchemaError(where + ": expected enumeration " + std::string(enumType) + ", found " + Found(v));
+        throw SchemaError(where.Text() + ": expected enumeration " + std::string(enumType) + ", found " + Found(v));
     if (obj->TypeName() != enumType)
-        throw SchemaError(where + ": expected enumeration " + std::string(enumType) + ", found " + obj->TypeName());
+        throw SchemaError(where.Text() + ": expected enumeration " + std::string(enumType) + ", found " + obj->TypeName());
     return obj->EnumValue();
 }
 
 template <typename T>
-T PrimitiveAs(const Value& v, const char* what, const std::string& where)
+T PrimitiveAs(const Value& v, const char* what, const Where& where)
 {
     if (const T* p = std::get_if<T>(&v)) return *p;
-    throw SchemaError(where + ": expected " + what + ", found " + Found(v));
+    throw SchemaError(where.Text() + ": expected " + what + ", found " + Found(v));
+}
+
+// A whole primitive array: one tight pass, the element's place told only when one is off.
+template <typename Out, typename T>
+std::vector<Out> AllAs(const ArrayObject& a, const char* what, Out (*convert)(const T&))
+{
+    const std::vector<Value>& elements = a.Elements();
+    std::vector<Out> out(elements.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const T* p = std::get_if<T>(&elements[i]);
+        out[i] = convert(p ? *p : PrimitiveAs<T>(elements[i], what, In(a, i)));  // the latter throws
+    }
+    return out;
 }
 
 } // namespace
@@ -96,13 +127,13 @@ bool ClassObject::IsEnum() const
 int32_t ClassObject::EnumValue() const
 {
     if (!IsEnum()) throw SchemaError(TypeName() + ": not an enumeration");
-    return PrimitiveAs<int32_t>(values_[0], "Int32", TypeName() + ".value__");
+    return PrimitiveAs<int32_t>(values_[0], "Int32", In(*this, "value__"));
 }
 
 template <typename T>
 T ClassObject::GetAs(std::string_view name, const char* what) const
 {
-    return PrimitiveAs<T>(Require(name), what, TypeName() + "." + std::string(name));
+    return PrimitiveAs<T>(Require(name), what, In(*this, name));
 }
 
 bool ClassObject::GetBool(std::string_view n) const { return GetAs<bool>(n, "Boolean"); }
@@ -122,17 +153,17 @@ int64_t ClassObject::GetTimeSpan(std::string_view n) const { return GetAs<TimeSp
 
 std::optional<std::string> ClassObject::GetString(std::string_view name) const
 {
-    return StringOrNull(Require(name), TypeName() + "." + std::string(name));
+    return StringOrNull(Require(name), In(*this, name));
 }
 
 int32_t ClassObject::GetEnum(std::string_view name, std::string_view enumType) const
 {
-    return EnumOf(Require(name), enumType, TypeName() + "." + std::string(name));
+    return EnumOf(Require(name), enumType, In(*this, name));
 }
 
 const ClassObject* ClassObject::GetClass(std::string_view name) const
 {
-    return ClassOrNull(Require(name), TypeName() + "." + std::string(name));
+    return ClassOrNull(Require(name), In(*this, name));
 }
 
 const ArrayObject* ClassObject::GetArray(std::string_view name) const
@@ -147,13 +178,12 @@ const ArrayObject* ClassObject::GetArray(std::string_view name) const
 
 ListView ClassObject::GetList(std::string_view name) const
 {
-    const std::string where = TypeName() + "." + std::string(name);
-    const ClassObject* obj = ClassOrNull(Require(name), where);
-    if (!obj) throw SchemaError(where + ": expected a List, found null");
+    const ClassObject* obj = ClassOrNull(Require(name), In(*this, name));
+    if (!obj) throw SchemaError(In(*this, name).Text() + ": expected a List, found null");
     try {
         return ListView(*obj);
     } catch (const SchemaError& e) {
-        throw SchemaError(where + ": " + e.what());
+        throw SchemaError(In(*this, name).Text() + ": " + e.what());
     }
 }
 
@@ -191,38 +221,22 @@ const Value& ArrayObject::At(size_t i) const
     return elements_[i];
 }
 
-static std::string Where(const ArrayObject& a, size_t i) { return a.Describe() + " element " + std::to_string(i); }
+bool ArrayObject::GetBool(size_t i) const { return PrimitiveAs<bool>(At(i), "Boolean", In(*this, i)); }
+int32_t ArrayObject::GetInt32(size_t i) const { return PrimitiveAs<int32_t>(At(i), "Int32", In(*this, i)); }
+uint64_t ArrayObject::GetDateTime(size_t i) const { return PrimitiveAs<DateTimeBits>(At(i), "DateTime", In(*this, i)).raw; }
+std::optional<std::string> ArrayObject::GetString(size_t i) const { return StringOrNull(At(i), In(*this, i)); }
+int32_t ArrayObject::GetEnum(size_t i, std::string_view enumType) const { return EnumOf(At(i), enumType, In(*this, i)); }
+const ClassObject* ArrayObject::GetClass(size_t i) const { return ClassOrNull(At(i), In(*this, i)); }
 
-bool ArrayObject::GetBool(size_t i) const { return PrimitiveAs<bool>(At(i), "Boolean", Where(*this, i)); }
-int32_t ArrayObject::GetInt32(size_t i) const { return PrimitiveAs<int32_t>(At(i), "Int32", Where(*this, i)); }
-uint64_t ArrayObject::GetDateTime(size_t i) const
-{
-    return PrimitiveAs<DateTimeBits>(At(i), "DateTime", Where(*this, i)).raw;
-}
-std::optional<std::string> ArrayObject::GetString(size_t i) const { return StringOrNull(At(i), Where(*this, i)); }
-int32_t ArrayObject::GetEnum(size_t i, std::string_view enumType) const { return EnumOf(At(i), enumType, Where(*this, i)); }
-const ClassObject* ArrayObject::GetClass(size_t i) const { return ClassOrNull(At(i), Where(*this, i)); }
+namespace {
+bool Same(const bool& b) { return b; }
+int32_t Same32(const int32_t& v) { return v; }
+uint64_t Bits(const DateTimeBits& d) { return d.raw; }
+} // namespace
 
-std::vector<bool> ArrayObject::ToBools() const
-{
-    std::vector<bool> out(elements_.size());
-    for (size_t i = 0; i < elements_.size(); ++i) out[i] = GetBool(i);
-    return out;
-}
-
-std::vector<int32_t> ArrayObject::ToInt32s() const
-{
-    std::vector<int32_t> out(elements_.size());
-    for (size_t i = 0; i < elements_.size(); ++i) out[i] = GetInt32(i);
-    return out;
-}
-
-std::vector<uint64_t> ArrayObject::ToDateTimes() const
-{
-    std::vector<uint64_t> out(elements_.size());
-    for (size_t i = 0; i < elements_.size(); ++i) out[i] = GetDateTime(i);
-    return out;
-}
+std::vector<bool> ArrayObject::ToBools() const { return AllAs<bool, bool>(*this, "Boolean", Same); }
+std::vector<int32_t> ArrayObject::ToInt32s() const { return AllAs<int32_t, int32_t>(*this, "Int32", Same32); }
+std::vector<uint64_t> ArrayObject::ToDateTimes() const { return AllAs<uint64_t, DateTimeBits>(*this, "DateTime", Bits); }
 
 // ---- ListView ----------------------------------------------------------------
 

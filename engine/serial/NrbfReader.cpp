@@ -245,6 +245,43 @@ private:
         Fail("primitive type " + std::to_string(static_cast<int>(t)) + " has no value");
     }
 
+    // n values of one primitive type. Those of fixed size are bounds-checked once and copied
+    // in one pass; the length-checked caller has made sure n is no more than the bytes left allow.
+    void Primitives(PrimitiveType t, size_t n, std::vector<Value>& out)
+    {
+        out.reserve(n);
+        switch (t) {
+        case PrimitiveType::Boolean: return Fixed<uint8_t>(n, out, [](uint8_t b) { return Value(b != 0); });
+        case PrimitiveType::Byte: return Fixed<uint8_t>(n, out, [](uint8_t v) { return Value(v); });
+        case PrimitiveType::Int32: return Fixed<int32_t>(n, out, [](int32_t v) { return Value(v); });
+        case PrimitiveType::Int64: return Fixed<int64_t>(n, out, [](int64_t v) { return Value(v); });
+        case PrimitiveType::Single: return Fixed<float>(n, out, [](float v) { return Value(v); });
+        case PrimitiveType::Double: return Fixed<double>(n, out, [](double v) { return Value(v); });
+        case PrimitiveType::DateTime: {
+            const size_t before = out.size();
+            Fixed<uint64_t>(n, out, [](uint64_t v) { return Value(DateTimeBits{v}); });
+            for (size_t i = before; i < out.size(); ++i)
+                if (static_cast<uint64_t>(std::get<DateTimeBits>(out[i]).Ticks()) > kMaxDateTimeTicks)
+                    Fail("DateTime ticks beyond 9999-12-31");
+            return;
+        }
+        default:
+            for (size_t i = 0; i < n; ++i) out.push_back(Primitive(t));
+        }
+    }
+
+    template <typename T, typename Make>
+    void Fixed(size_t n, std::vector<Value>& out, Make make)
+    {
+        if (n > Left() / sizeof(T)) Need(n * sizeof(T));  // fails, telling what was needed
+        for (size_t i = 0; i < n; ++i) {
+            T v;
+            std::memcpy(&v, p_ + i * sizeof(T), sizeof(T));  // little-endian host
+            out.push_back(make(v));
+        }
+        p_ += n * sizeof(T);
+    }
+
     PrimitiveType PrimitiveCode()
     {
         const auto t = static_cast<PrimitiveType>(U8());
@@ -382,8 +419,7 @@ private:
             if (static_cast<size_t>(length) > Left() / MinSize(t)) Fail("array length beyond the stream");
             Spend(static_cast<size_t>(length));
             std::vector<Value> elements;
-            elements.reserve(static_cast<size_t>(length));
-            for (int32_t i = 0; i < length; ++i) elements.push_back(Primitive(t));
+            Primitives(t, static_cast<size_t>(length), elements);
             return Register(id, std::make_shared<ArrayObject>(ArrayLayout::SinglePrimitive, TypeInfo::Primitive(t),
                                                               std::move(elements)));
         }
@@ -423,8 +459,7 @@ private:
         if (elementType.binaryType == BinaryType::Primitive) {
             if (total > Left() / MinSize(elementType.primitive)) Fail("array length beyond the stream");
             Spend(total);
-            a->Elements().reserve(total);
-            for (uint64_t i = 0; i < total; ++i) a->Elements().push_back(Primitive(elementType.primitive));
+            Primitives(elementType.primitive, static_cast<size_t>(total), a->Elements());
         } else {
             ReadElements(*a, total, depth);
         }

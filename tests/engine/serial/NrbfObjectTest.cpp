@@ -49,6 +49,8 @@ TEST(NrbfObject, GetterMistakesNameClassMemberAndTypes)
                       .Int32("_size", 2)
                       .Int32("_version", 0)
                       .Build();
+    // A whole-array conversion names the first element that is off, wherever it is.
+    const ArrayObject mixed(ArrayLayout::SingleObject, TypeInfo::Object(), {true, false, int32_t{5}});
     auto holder = ClassBuilder("Holder").Member("xs", TypeInfo::SystemClass(broken->TypeName()), NodePtr(broken)).Build();
 
     const std::pair<std::function<void()>, std::vector<std::string>> cases[] = {
@@ -65,6 +67,8 @@ TEST(NrbfObject, GetterMistakesNameClassMemberAndTypes)
         {[&] { p->GetList("Nothing"); }, {"Nothing", "found null"}},
         {[&] { p->GetArray("Flags")->GetBool(2); }, {"Boolean[2]", "index 2 out of range"}},
         {[&] { p->GetArray("Flags")->ToInt32s(); }, {"element 0", "expected Int32", "Boolean"}},
+        {[&] { mixed.ToBools(); }, {"element 2", "expected Boolean", "Int32"}},
+        {[&] { mixed.ToDateTimes(); }, {"element 0", "expected DateTime", "Boolean"}},
         {[&] { holder->GetList("xs"); }, {"Holder.xs", "_size 2", "capacity 1"}},
     };
     for (const auto& [call, parts] : cases) {
