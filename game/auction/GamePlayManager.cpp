@@ -139,6 +139,20 @@ void GamePlayManager::InitializeRest(StorageSettings CollectionSettings, Storage
         CameraGroupParent->transform()->SetPosition(Garages->CameraGroupCenter(0));
 }
 
+std::vector<GarageController*> GamePlayManager::AllGarageControllers() const
+{
+    std::vector<GarageController*> all;
+    if (!Garages) return all;
+    for (int i = 0; i < Garages->GarageCount(); ++i)
+        if (GarageController* g = Garages->Controller(i)) all.push_back(g);
+    return all;
+}
+
+GarageController* GamePlayManager::CurrentGarageController() const
+{
+    return Garages ? Garages->Controller(CurrentGarage) : nullptr;
+}
+
 int GamePlayManager::GarageOf(const StorageUnit* unit) const
 {
     auto it = unitGarages_.find(unit);

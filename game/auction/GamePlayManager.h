@@ -66,6 +66,10 @@ public:
     // The visit routine built by InitializeRest, handed over once (the connector waits on it).
     engine::Routine TakeGamePlayRoutine() { return std::move(GamePlayRoutine); }
 
+    // The row's garages, the first first, and the one of the unit on show.
+    std::vector<GarageController*> AllGarageControllers() const;
+    GarageController* CurrentGarageController() const;
+
     // The garage of a unit of this visit; -1 for a unit it did not generate.
     int GarageOf(const StorageUnit* unit) const;
 

@@ -14,6 +14,7 @@
 #include "game/storage/StorageUnit.h"
 
 class PlayerManager;
+class GarageController;
 
 // The row of garages of one visit, by index; garage 0 is the scene's own.
 class GarageVisitGarages {
@@ -27,6 +28,8 @@ public:
     virtual engine::Routine GenerateStorage(int garage, int index) = 0;
     virtual engine::Routine OpenGarage(int garage) = 0;
     virtual engine::Routine CloseGarage(int garage) = 0;
+    // The scene's garage at an index, or null (a row without scene garages).
+    virtual GarageController* Controller(int) const { return nullptr; }
 };
 
 class GarageVisitScreens {

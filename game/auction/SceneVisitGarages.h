@@ -24,6 +24,7 @@ public:
     engine::Routine GenerateStorage(int garage, int index) override;
     engine::Routine OpenGarage(int garage) override;
     engine::Routine CloseGarage(int garage) override;
+    GarageController* Controller(int garage) const override { return At(garage); }
 
 private:
     GarageController* At(int garage) const;

@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -11,11 +13,13 @@
 #include "game/auction/BiddingManager.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/PlayerManager.h"
+#include "game/auction/UI_XrayViewPanel.h"
 #include "game/bidding/UI_BidOfferShower.h"
 #include "game/core/localisation/TextKeysGarage.h"
 #include "game/core/localisation/TextKeysPawnShop.h"
 #include "game/storage/QuessingUISliderObject.h"
 #include "game/storage/ShowMeTheMoney.h"
+#include "game/storage/UI_UnboxingPanel.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
 #include "game/ui/UI_PanelTemplates.h"
 
@@ -127,6 +131,7 @@ void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
     s.bidding->AuctioneermyTextBubble = Bubble("Auctioneer", screen, {0, 330}, {900, 170}, 48);
 
     RectTransform* bar = Node("Buttons", screen, {0.5f, 0}, {0, 130}, {1060, 190});
+    s.biddingBar = bar;
     auto* buttons = bar->gameObject()->AddComponent<UI_BiddingPanel>();
     const Vector2 size{196, 170};
     buttons->Pass = KeyButton("Pass", bar, {0.5f, 0.5f}, {-420, 0}, size, UiLook::ButtonDanger, Scene_Garage_UI::Pass, 44);
@@ -289,6 +294,102 @@ engine::Template MoneyParticlesTemplate()
     });
 }
 
+// One icon of a box's popup: the item's picture on a card, an outline
+// behind it shown for rare and special items, taken with a tap.
+engine::Template UnboxingIconTemplate()
+{
+    return UiTemplate("UnboxingIcon", [](GameObject& root) {
+        auto* rect = static_cast<RectTransform*>(root.transform());
+        rect->SetSizeDelta({150, 150});
+        RectTransform* outline = Centered("AnimatedOutline", rect, {0, 0}, {150, 150});
+        engine::UiImage* rim = PanelFill(outline, UiLook::Selection);
+        outline->gameObject()->SetActive(false);
+        PanelFill(Centered("Card", rect, {0, 0}, {134, 134}), UiLook::Card, true);
+        RectTransform* picture = Centered("Picture", rect, {0, 0}, {118, 118});
+        auto* image = picture->gameObject()->AddComponent<engine::UiImage>();
+        image->preserveAspect = true;
+        image->raycastTarget = false;
+        auto* icon = root.AddComponent<StorageObjectUI>();
+        icon->myImage = image;
+        icon->AnimatedOutlineImage = rim;
+        root.AddComponent<StorageItemClickableUI>();
+    });
+}
+
+// A box's popup: a plate over the box whose row of icons grows with the contents.
+engine::Template UnboxingPopupTemplate()
+{
+    return UiTemplate("UnboxingPopup", [](GameObject& root) {
+        static_cast<RectTransform*>(root.transform())->SetSizeDelta({10, 10});
+        RectTransform* body = Centered("AnimatablePanel", root.transform(), {0, 120}, {200, 190});
+        PanelFill(body, UiLook::PanelBody, true);
+        auto* row = body->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+        row->SetPadding({20, 20, 20, 20});
+        row->SetSpacing(12);
+        row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        row->SetChildControlSize(false, false);
+        row->SetChildForceExpand(false, false);
+        auto* fit = body->gameObject()->AddComponent<engine::ContentSizeFitter>();
+        fit->SetHorizontalFit(engine::FitMode::PreferredSize);
+        fit->SetVerticalFit(engine::FitMode::PreferredSize);
+        body->SetLocalScale(Vector3::zero());
+        auto* popup = root.AddComponent<UI_UnboxingPanel>();
+        popup->ContentParent = body->gameObject();
+        popup->AnimatablePanel = body->gameObject();
+        popup->Prefab = UnboxingIconTemplate();
+        root.SetActive(false);
+    });
+}
+
+// One picture of the X-ray: a square frame, a drop shadow, an outline copy
+// for rare and special things and the picture itself, all under a parent
+// that pops in and shrinks away.
+engine::Template XrayPictureTemplate()
+{
+    return UiTemplate("UI_XrayViewPanel", [](GameObject& root) {
+        static_cast<RectTransform*>(root.transform())->SetSizeDelta({170, 170});
+        RectTransform* parent = Centered("Parent", root.transform(), {0, 0}, {170, 170});
+        RectTransform* square = Centered("SquarePanel", parent, {0, 0}, {166, 166});
+        PanelFill(square, UiLook::Card);
+        auto picture = [&](const char* name, Vector2 pos, Vector2 size, Color tint) {
+            RectTransform* rect = Centered(name, parent, pos, size);
+            auto* image = rect->gameObject()->AddComponent<engine::UiImage>();
+            image->preserveAspect = true;
+            image->raycastTarget = false;
+            image->color = tint;
+            return image;
+        };
+        engine::UiImage* shadow = picture("ImageShadow", {6, -6}, {140, 140}, Color(0, 0, 0, 0.45f));
+        engine::UiImage* outline = picture("OutlineImage", {0, 0}, {156, 156}, Color(1.0f, 0.85f, 0.2f, 1));
+        outline->gameObject()->SetActive(false);
+        engine::UiImage* target = picture("TargetImage", {0, 0}, {140, 140}, Color::white());
+        auto* view = root.AddComponent<UI_XrayViewPanel>();
+        view->ParentTransform = parent;
+        view->TargetImage = target;
+        view->OutlineImage = outline;
+        view->SquarePanel = square->gameObject();
+        view->ImageShadow = shadow->gameObject();
+    });
+}
+
+// The X-ray's pictures fill a grid over the garage, under the seats; its
+// skip button sits where the bidding bar was, hidden until it is needed.
+void BuildXrayArea(GarageScreens& s, RectTransform* root)
+{
+    RectTransform* area = Node("XrayObjectsParent", root, {0.5f, 0.5f}, {0, 330}, {1040, 380});
+    auto* grid = area->gameObject()->AddComponent<engine::GridLayoutGroup>();
+    grid->SetCellSize({170, 170});
+    grid->SetSpacing({14, 14});
+    grid->SetConstraint(engine::GridConstraint::FixedColumnCount, 5);
+    grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    area->gameObject()->AddComponent<UI_ShowXrayPanel>();
+    s.xrayPictures = area;
+    s.xrayPicture = XrayPictureTemplate();
+    RectTransform* skipParent = Node("XraySkipParent", root, {0.5f, 0}, {0, 200}, {360, 130});
+    s.xraySkip = KeyButton("XraySkip", skipParent, {0.5f, 0.5f}, {0, 0}, {360, 130}, UiLook::ButtonQuiet, Scene_Garage_UI::Skip, 52);
+    skipParent->SetLocalScale(Vector3::zero());
+}
+
 } // namespace
 
 GarageScreens BuildGarageScreens(RectTransform* content, engine::Canvas* canvas, engine::Camera* camera)
@@ -313,11 +414,13 @@ GarageScreens BuildGarageScreens(RectTransform* content, engine::Canvas* canvas,
     s.stages->QuessingPrefab = SliderTemplate();
     s.stages->QuessingTextPrefab = FloatingTextTemplate();
     s.stages->MoneyParticles = MoneyParticlesTemplate();
+    s.stages->UnboxingPrefab = UnboxingPopupTemplate();
 
     BuildBiddingScreen(s, root);
     s.bidding->AuctioneermyTextBubble->AuctioneerPreBiddingPhrases = s.phrases->AuctioneerPreBiddingPhrases;
     BuildPrebidding(s, root);
     s.prebidding->OnScreenText = HintTemplate();
+    BuildXrayArea(s, root);
     BuildOpponentsPanel(s, root);
     return s;
 }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/auction/GarageVisitStages.h"
@@ -33,6 +35,11 @@ struct GarageScreens {
     StorageItemStageController* stages = nullptr;
     GaragePhrasesGroup* phrases = nullptr;
     UI_BidOfferShower* offer = nullptr;
+    // The X-ray's picture area, the template of one picture and its skip button.
+    engine::RectTransform* xrayPictures = nullptr;
+    engine::Template xrayPicture;
+    engine::Button* xraySkip = nullptr;
+    engine::RectTransform* biddingBar = nullptr;  // slides away while the X-ray presents
 };
 
 // Everything under content; camera is the one that shows the garage.

@@ -59,6 +59,9 @@ GarageDesign GarageDesign::Read(engine::DataReader& r)
     g.lightRotation = r.Vec3("lightRotation");
     g.lightColour = r.Colour("lightColour");
     g.lightIntensity = r.Float("lightIntensity", engine::DataRange<float>(0.0f, 10.0f));
+    g.outlineWidth = r.Int("outlineWidth", engine::DataRange<int>(16, 2048));
+    g.outlineHeight = r.Int("outlineHeight", engine::DataRange<int>(16, 2048));
+    g.outlineThickness = r.Int("outlineThickness", engine::DataRange<int>(1, 8));
     return g;
 }
 

@@ -48,6 +48,11 @@ struct GarageDesign {
     engine::Vector3 lightRotation{50.0f, -30.0f, 0.0f};
     engine::Color lightColour{1.0f, 0.97f, 0.90f, 1};
     float lightIntensity = 1.0f;
+    // The outline camera's picture (the mask of the outlines and the
+    // visibility measure) and the outlines' width in its pixels.
+    int outlineWidth = 270;
+    int outlineHeight = 480;
+    int outlineThickness = 1;
 
     static GarageDesign Read(engine::DataReader& r);
     // From the data folder (the engine's when empty); errors are logged and

@@ -9,7 +9,10 @@
 #include "engine/ui/UiImage.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
+#include "game/core/localisation/TextKeysGarage.h"
 #include "game/result/GarageResultScreens.h"
+#include "game/storage/UI_StorageValuePanel.h"
+#include "game/ui/LocalizedTextmeshProWithEmums.h"
 #include "game/ui/CounterWidgets.h"
 #include "game/ui/UI_PanelTemplates.h"
 
@@ -43,6 +46,19 @@ engine::Slider* Bar(const char* name, engine::Transform* parent, engine::Vector2
     slider->fillRect = f;
     slider->SetValueWithoutNotify(0);
     return slider;
+}
+
+// The primary button with the shared "OK" caption.
+engine::Button* OkButton(const char* name, engine::RectTransform* parent, engine::Vector2 pos, engine::Vector2 size)
+{
+    engine::RectTransform* ok = Node(name, parent, pos, size, UiLook::ButtonPrimary);
+    engine::Button* button = ThemeButton(ok->gameObject()->AddComponent<engine::Button>(), ok->gameObject()->GetComponent<engine::UiImage>());
+    engine::RectTransform* okCaption = Node("Text", ok, {0, 0}, size - engine::Vector2(20, 20));
+    Label(okCaption, 60)->color = GameTheme().text.onDark;
+    auto* okLabel = okCaption->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
+    okLabel->thisText = okCaption->gameObject()->GetComponent<engine::Text>();
+    okLabel->Initialize(std::make_shared<LocalizationSharedText>(LocalizatianSharedTextEnums::TextOK));
+    return button;
 }
 
 UI_GeneralUI* BuildHud(engine::RectTransform* content)
@@ -118,14 +134,35 @@ UI_ResultPanel* BuildResult(engine::RectTransform* content)
     g->particles = Node("Particles", goal, {0, 0}, {10, 10})->gameObject();
     g->particles->SetActive(false);
     panel->storageResult = g;
-    engine::RectTransform* ok = Node("OkButton", body, {0, -700}, {400, 150}, UiLook::ButtonPrimary);
-    panel->OkButton = ThemeButton(ok->gameObject()->AddComponent<engine::Button>(), ok->gameObject()->GetComponent<engine::UiImage>());
-    engine::RectTransform* okCaption = Node("Text", ok, {0, 0}, {380, 130});
-    Label(okCaption, 60)->color = GameTheme().text.onDark;
-    auto* okLabel = okCaption->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
-    okLabel->thisText = okCaption->gameObject()->GetComponent<engine::Text>();
-    okLabel->Initialize(std::make_shared<LocalizationSharedText>(LocalizatianSharedTextEnums::TextOK));
+    panel->OkButton = OkButton("OkButton", body, {0, -700}, {400, 150});
 
+    return panel;
+}
+// A collected unit's gain or loss: a card over the garage with its heading,
+// the amount and the OK button, which grows in once the amount has counted up.
+UI_StorageValuePanel* BuildStorageValue(engine::RectTransform* content)
+{
+    engine::RectTransform* root = Node("UI_StorageValuePanel", content, {0, 0}, {1080, 1920});
+    root->gameObject()->SetActive(false);
+    auto* panel = root->gameObject()->AddComponent<UI_StorageValuePanel>();
+    auto* open = root->gameObject()->AddComponent<AnimUIPanelOpenableBG>();
+    open->myCanvasGroup = root->gameObject()->AddComponent<engine::CanvasGroup>();
+    engine::RectTransform* body = Node("Body", root, {0, 150}, {760, 560}, UiLook::PanelBody);
+    open->PanelRect = body;
+    panel->UiAnim = open;
+    engine::RectTransform* heading = Node("Heading", body, {0, 190}, {680, 110});
+    auto* title = heading->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
+    title->thisText = Label(heading, 64);
+    title->Localization = LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI, static_cast<int>(Scene_Garage_UI::Profit));
+    engine::RectTransform* amount = Node("TextValue", body, {0, 30}, {680, 170}, UiLook::Inset);
+    panel->TextValue = Label(Node("Text", amount, {0, 0}, {660, 160}), 120);
+    panel->TextValue->color = GameTheme().text.onDark;
+    auto* pop = amount->gameObject()->AddComponent<AnimUiPanelOpenable>();
+    pop->PanelRect = amount;
+    pop->AutoEnableDisableObject = false;
+    pop->ResetToZeroOnEnabled = false;
+    panel->TextAnimPop = pop;
+    panel->OkButton = OkButton("ValueOkButton", body, {0, -170}, {380, 140});  // named apart from the result's OK
     return panel;
 }
 } // namespace
@@ -134,6 +171,7 @@ GarageResultUI BuildGarageResultUI(engine::RectTransform* content)
 {
     GarageResultUI ui;
     ui.GeneralUI = BuildHud(content);
+    ui.StorageValuePanel = BuildStorageValue(content);
     ui.resultPanel = BuildResult(content);
     return ui;
 }

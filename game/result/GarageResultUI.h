@@ -8,10 +8,12 @@ class RectTransform;
 class GamePlayManager;
 class UI_GeneralUI;
 class UI_ResultPanel;
+class UI_StorageValuePanel;
 
 struct GarageResultUI {
     UI_GeneralUI* GeneralUI = nullptr;
     UI_ResultPanel* resultPanel = nullptr;
+    UI_StorageValuePanel* StorageValuePanel = nullptr;
 };
 
 // Under the scene canvas's content; the result screen starts hidden.

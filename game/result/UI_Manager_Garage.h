@@ -14,6 +14,7 @@
 #include "game/bidding/UI_Prebidding.h"
 #include "game/result/UI_GeneralUI.h"
 #include "game/result/UI_ResultPanel.h"
+#include "game/storage/UI_StorageValuePanel.h"
 #include "game/ui/UI_PausePanel.h"
 
 class UI_Manager_Garage : public engine::Component, public GaragePauseControls {
@@ -22,6 +23,7 @@ public:
 
     engine::Ref<engine::RectTransform> CanvasRect;
     engine::Ref<UI_ResultPanel> resultPanel;
+    engine::Ref<UI_StorageValuePanel> StorageValuePanel;  // a won unit's gain or loss, once collected
     engine::Ref<UI_OpponentsPanel> OpponentsPanel;
     engine::Ref<UI_GeneralUI> GeneralUI;
     engine::Ref<UI_Prebidding> PrebiddingLogic;

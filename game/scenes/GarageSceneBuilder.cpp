@@ -11,14 +11,20 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/AssetLoader.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "game/animation/AnimationAnimatorPlayer.h"
 #include "game/auction/AuctionDesignData.h"
 #include "game/auction/BiddingManager.h"
+#include "game/auction/CalculateVisibilityController.h"
+#include "game/auction/CameraOutlineController.h"
+#include "game/auction/GarageOutlineEffect.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/PlayerManager.h"
 #include "game/auction/SceneVisitGarages.h"
@@ -211,6 +217,7 @@ UI_Manager_Garage* BuildGarageScreenHub(const SceneScaffold& scaffold, const Gar
     auto* ui = content->gameObject()->AddComponent<UI_Manager_Garage>();
     ui->CanvasRect = content;
     ui->resultPanel = result.resultPanel;
+    ui->StorageValuePanel = result.StorageValuePanel;
     ui->GeneralUI = result.GeneralUI;
     ui->OpponentsPanel = screens.opponents;
     ui->PrebiddingLogic = screens.prebidding;
@@ -246,6 +253,55 @@ UI_Manager_Garage* BuildGarageScreenHub(const SceneScaffold& scaffold, const Gar
     return ui;
 }
 
+// The outline camera rides on the view camera and renders the unit's mask
+// into its own picture every frame; its materials switch for the mask and
+// for the visibility measure; the rims it yields are drawn over the 3D view.
+void BuildOutlines(const SceneScaffold& scaffold, const GarageDesign& design, GamePlayManager& visit,
+                   StorageItemStageController* stages)
+{
+    if (!scaffold.camera) return;
+    const std::string props = "Props", selected = "Props_Selected", masked = "Props_Masked";
+    for (const std::string& layer : {props, selected, masked}) engine::Layers::Register(layer);
+
+    GameObject* eye = GameObject::Create("OutlineCamera", scaffold.camera->transform());
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetTargetTexture(std::make_shared<engine::RenderTexture>(design.outlineWidth, design.outlineHeight));
+    camera->clearFlags = engine::Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 0, 0, 1);  // black marks where no item is
+    camera->cullingMask = engine::Layers::MaskOf(engine::Layers::Default) | engine::Layers::GetMask({props, selected});
+    camera->fieldOfView = scaffold.camera->fieldOfView;
+    camera->nearClipPlane = scaffold.camera->nearClipPlane;
+    camera->farClipPlane = scaffold.camera->farClipPlane;
+    camera->depth = scaffold.camera->depth - 1;
+
+    GameObject* host = visit.gameObject();
+    auto* outline = host->AddComponent<CameraOutlineController>();
+    outline->OutlineCamera = camera;
+    outline->SelectedLayer = selected;
+    outline->MaskingLayer = masked;
+    outline->BlackMaterial = CameraOutlineController::MaskMaterial("MaskBlack", Color(0, 0, 0, 1));
+    outline->RedMaterial = CameraOutlineController::MaskMaterial("MaskRed", Color(1, 0, 0, 1));
+    outline->GreenMaterial = CameraOutlineController::MaskMaterial("MaskGreen", Color(0, 1, 0, 1));
+    outline->BlueMaterial = CameraOutlineController::MaskMaterial("MaskBlue", Color(0, 0, 1, 1));
+    outline->gamePlayManager = &visit;
+    outline->stageController = stages;
+    auto* measure = host->AddComponent<CalculateVisibilityController>();
+    measure->gamePlayManager = &visit;
+    measure->OutlineController = outline;
+
+    engine::RectTransform* rims = PanelNode("Outlines", scaffold.content, {0, 0}, {0, 0});
+    rims->Stretch();
+    rims->SetSiblingIndex(0);  // under every screen of the garage
+    auto* picture = rims->gameObject()->AddComponent<engine::RawImage>();
+    picture->raycastTarget = false;
+    picture->SetTexture(std::make_shared<engine::Image>(1, 1));  // clear until the first outline render
+    auto* effect = host->AddComponent<GarageOutlineEffect>();
+    effect->outlineController = outline;
+    effect->ViewCamera = scaffold.camera;
+    effect->OutlineImage = picture;
+    effect->Thickness = design.outlineThickness;
+}
+
 } // namespace
 
 void BuildGarageAuctionScene(engine::Scene& scene)
@@ -257,6 +313,7 @@ void BuildGarageAuctionScene(engine::Scene& scene)
     GamePlayManager* visit = BuildGarageVisit(scene, content, scaffold, design);
     if (!visit) return;
     WireGarageScreens(screens, *visit);
+    BuildOutlines(scaffold, design, *visit, screens.stages);
     auto tutorial = std::make_shared<HubAuctionTutorial>();
     if (screens.opponents) tutorial->OpponentsStartButton = screens.opponents->StartButton;
     visit->tutorial = tutorial;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Layers.h"
+#include "engine/ui/Sprite.h"
 #include "game/storage/StorageItemStageController.h"
 #include "game/storage/StorageObject.h"
 
@@ -26,6 +27,20 @@ void StorageItemClickable::ExitSelection()
 {
     const int layer = LayerOf(DefaultPropLayer);
     if (layer >= 0) gameObject()->SetLayerRecursively(layer);
+}
+
+void StorageObjectUI::Initialize(const StorageObjectSO* _ObjectSettings)
+{
+    ObjectSettings = _ObjectSettings;
+    if (!ObjectSettings) return;
+    std::shared_ptr<const engine::Sprite> picture =
+        ObjectSettings->ObjectSprite.valid() ? engine::SpriteCache::Load(ObjectSettings->ObjectSprite.path) : nullptr;
+    if (myImage) myImage->sprite = picture;
+    const ObjectType type = ObjectSettings->objectType;
+    if ((type == ObjectType::Rare || type == ObjectType::Special) && AnimatedOutlineImage) {
+        AnimatedOutlineImage->sprite = picture;
+        AnimatedOutlineImage->gameObject()->SetActive(true);
+    }
 }
 
 void StorageObjectUI::ScaleDownItem()

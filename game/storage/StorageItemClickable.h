@@ -32,11 +32,15 @@ public:
 // An item icon of an unboxing popup.
 class StorageObjectUI : public engine::Component {
 public:
-    const StorageObjectSO* thisStorageObject = nullptr;
-    engine::Ref<StorageObjectParent> storageObjectParent;  // its pick animation, when it has one
-    engine::Ref<engine::UiImage> ObjectImage;
+    engine::Ref<::StorageObjectParent> StorageObjectParent;  // its pick animation, when it has one
+    engine::Ref<engine::UiImage> myImage;
+    engine::Ref<engine::UiImage> AnimatedOutlineImage;  // inactive in the template
+    engine::Color SpecialItemColor, RareItemColor;      // not read
+    const StorageObjectSO* ObjectSettings = nullptr;
     bool Removed = false;
 
+    // Binds the icon to its item: its picture, and the outline for rare and special items.
+    void Initialize(const StorageObjectSO* _ObjectSettings);
     void ScaleDownItem();
 };
 

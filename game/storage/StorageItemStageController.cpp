@@ -110,7 +110,7 @@ void StorageItemStageController::OnSelectClick(StorageObject* myStorageObj, Stor
 void StorageItemStageController::OnSelectClickUI(StorageObjectUI* myStorageObjUI)
 {
     if (!myStorageObjUI || itemClickableStage != ItemClickableStage::PickingObject) return;
-    PlayPickingSound(myStorageObjUI->thisStorageObject);
+    PlayPickingSound(myStorageObjUI->ObjectSettings);
     StartRoutine(PlayAnimAndRemoveStorageObjectUI(myStorageObjUI));
 }
 
@@ -220,7 +220,7 @@ engine::GameObject* StorageItemStageController::InstantiatePrioceText(StorageObj
 
 engine::GameObject* StorageItemStageController::InstantiatePrioceTextUI(StorageObjectUI* myObject)
 {
-    return myObject ? PriceText(myObject->thisStorageObject, IconPoint(myObject)) : nullptr;
+    return myObject ? PriceText(myObject->ObjectSettings, IconPoint(myObject)) : nullptr;
 }
 
 engine::GameObject* StorageItemStageController::InstantiateMoneyParticles(StorageObject* myObject)
@@ -291,7 +291,7 @@ Routine StorageItemStageController::PlayAnimAndRemoveStorageObject(Ref<StorageOb
 Routine StorageItemStageController::PlayAnimAndRemoveStorageObjectUI(Ref<StorageObjectUI> myStorageObjUI)
 {
     if (!myStorageObjUI) co_return;
-    if (StorageObjectParent* parent = myStorageObjUI->storageObjectParent.get(); parent && parent->myAnimation) {
+    if (StorageObjectParent* parent = myStorageObjUI->StorageObjectParent.get(); parent && parent->myAnimation) {
         AnimationPlayer* player = parent->myAnimation.get();
         player->Initialize();
         if (player->Anim) co_await player->Anim->Run();

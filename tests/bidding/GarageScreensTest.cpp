@@ -12,6 +12,7 @@
 #include "game/auction/AuctionTutorial.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/storage/QuessingUISliderObject.h"
+#include "game/storage/UI_UnboxingPanel.h"
 #include "tests/bidding/BiddingWorld.h"
 
 using namespace biddingtest;
@@ -371,6 +372,77 @@ TEST_F(Stages, APickedBoxIsHandedOverOnlyAfterItsPopupAndShowsNoPriceAtZero)
     EXPECT_EQ(log, std::vector<std::string>{"removed"});
     w.Seconds(3.0);
     EXPECT_EQ(FloatingCount(), 0u);
+}
+
+// The game's own popup for a picked box: one icon per item inside, the
+// animated outline on rare and special ones only, held until every icon is
+// taken, then scaled away; the collector gets each icon and then the box.
+TEST_F(Stages, APickedBoxsPopupHoldsItsIconsUntilEveryOneIsTaken)
+{
+    std::vector<std::string> log;
+    stages->myCollectingItemManager = std::make_shared<Recorder>(&log);
+    const StorageObjectSO* rare = w.Item(ObjectType::Rare, 40);
+    const StorageObjectSO* special = w.Item(ObjectType::Special, 90);
+    const StorageObjectSO* common = w.Item(ObjectType::Common, 5);
+    StorageObject* box = w.Place(w.Item(ObjectType::_BOX, 0), 0.0f);
+    box->InsideStorageObject = {rare, common, special};
+    stages->ChangeStage(ItemClickableStage::PickingObject);
+
+    w.Tap(box);
+    w.Seconds(2.0);
+    ASSERT_EQ(stages->UnboxingPanels.size(), 1u);
+    auto* popup = dynamic_cast<UI_UnboxingPanel*>(stages->UnboxingPanels[0].get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy());
+    EXPECT_FLOAT_EQ(popup->AnimatablePanel->transform()->localScale().x, 1.0f);
+    ASSERT_EQ(popup->AllStorageObjectsUI.size(), 3u);
+    for (const auto& icon : popup->AllStorageObjectsUI) {
+        const ObjectType type = icon->ObjectSettings->objectType;
+        EXPECT_EQ(icon->AnimatedOutlineImage->gameObject()->activeSelf(), type == ObjectType::Rare || type == ObjectType::Special)
+            << static_cast<int>(type);
+    }
+    EXPECT_EQ(popup->AllStorageObjectsUI[0]->ObjectSettings, rare);
+    EXPECT_TRUE(log.empty()) << "nothing taken yet";
+
+    popup->AllStorageObjectsUI[0]->GetComponent<StorageItemClickableUI>()->OnTap();
+    popup->AllStorageObjectsUI[2]->GetComponent<StorageItemClickableUI>()->OnTap();
+    w.Seconds(2.0);
+    EXPECT_TRUE(popup->gameObject()->activeInHierarchy()) << "one icon still waits";
+    popup->AllStorageObjectsUI[1]->GetComponent<StorageItemClickableUI>()->OnTap();
+    w.Seconds(0.3);
+    EXPECT_LT(popup->AnimatablePanel->transform()->localScale().x, 1.0f) << "scaling away";
+    w.Seconds(0.5);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(log, (std::vector<std::string>{"removed icon", "removed icon", "removed icon", "removed"}));
+}
+
+// Shown by itself (the X-ray's way), in real time: in and out in 1 s while
+// game time stands still, whatever the icons; an empty box the same.
+TEST_F(Stages, AnAutoHiddenPopupGoesAfterItsTwoScalingsInRealTime)
+{
+    StorageObject* box = w.Place(w.Item(ObjectType::_BOX, 0), -1.0f);
+    box->InsideStorageObject = {w.Item(ObjectType::Common, 10), w.Item(ObjectType::Special, 10)};
+    StorageObject* empty = w.Place(w.Item(ObjectType::_BOX, 0), 1.0f);
+    engine::TimeHold stopped = engine::Time::Hold();
+    engine::RoutineHandle full = stages->StartRoutine(stages->PlayBoxedAnimation(box, true, true));
+    engine::RoutineHandle none = stages->StartRoutine(stages->PlayBoxedAnimation(empty, true, true));
+    w.Seconds(0.5);
+    ASSERT_EQ(stages->UnboxingPanels.size(), 2u);
+    auto* popup = dynamic_cast<UI_UnboxingPanel*>(stages->UnboxingPanels[0].get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->AllStorageObjectsUI.size(), 2u);
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    w.Seconds(0.4);
+    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "still scaling away";
+    w.Seconds(0.35);  // a frame or two past the second, for the frames between the steps
+    EXPECT_TRUE(full.IsDone());
+    EXPECT_TRUE(none.IsDone());
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    // The X-ray's finish clears what is left of every popup.
+    for (const auto& p : stages->UnboxingPanels) p->ClearParentAndReset();
+    w.Seconds(0.1);
+    EXPECT_EQ(popup->ContentParent->childCount(), 0u);
+    EXPECT_EQ(popup->AnimatablePanel->transform()->localScale(), engine::Vector3::zero());
 }
 
 // ---- pre-bidding ----

@@ -14,6 +14,7 @@
 #include "game/result/GarageResultScreens.h"
 #include "game/result/GarageResultUI.h"
 #include "game/result/UI_StorageResult.h"
+#include "game/storage/UI_StorageValuePanel.h"
 #include "game/scenes/PersistentHubBuilder.h"
 #include "tests/result/ResultWorld.h"
 
@@ -165,4 +166,73 @@ TEST(GarageResultUI, RowsNameTheirBiddersAndALossShowsRed)
     }
     ui.resultPanel->OkButton->onClick.Invoke();
     ASSERT_TRUE(w.h.engine.StepUntil([&] { return run.IsDone(); }, 400, 0.05));
+}
+
+// A collected unit's value: counted up with its sign, green for a gain, red
+// for a loss, the colour left alone at zero, which sounds as a gain; the OK
+// button stays away until the count and its pop are done, and the panel
+// closes on it. A picture of each kept in the build folder.
+TEST(GarageResultUI, TheUnitValuePanelCountsTheGainOrLossUpToOk)
+{
+    resulttest::ResultWorld w({0, 0, 0, 0});
+    engine::Screen::SetSize(1080, 1920);
+    engine::GameObject* canvas = resulttest::Child("Canvas", nullptr);
+    canvas->AddComponent<engine::Canvas>();
+    GarageResultUI ui = BuildGarageResultUI(canvas->GetComponent<engine::RectTransform>());
+    UI_StorageValuePanel* panel = ui.StorageValuePanel;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "hidden until a unit is collected";
+    w.h.engine.Step(0.05);
+    const engine::Color before(0.3f, 0.3f, 0.9f, 1);
+
+    struct Case {
+        int money;
+        const char* shown;
+        char colour;  // g, r, or '=' for the colour it had
+        SoundFxTypes sound;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {-75, "-$75", 'r', SoundFxTypes::NotEnough, "unit_value_loss.png"},
+        {0, "$0", '=', SoundFxTypes::YouLevelUp, "unit_value_zero.png"},
+        {340, "+$340", 'g', SoundFxTypes::YouLevelUp, "unit_value_gain.png"},
+    };
+    for (const Case& c : cases) {
+        panel->TextValue->color = before;
+        engine::AudioLog::Clear();
+        engine::RoutineHandle run = ui.GeneralUI->StartRoutine(panel->Open(c.money));  // the collecting phase hosts it
+        const auto popped = [&] { return panel->OkButton->transform()->localScale().x > 0.0f; };
+        std::string lastBeforeOk;
+        for (int i = 0; i < 400 && !popped(); ++i) {
+            lastBeforeOk = panel->TextValue->text();
+            w.h.engine.Step(0.05);
+        }
+        ASSERT_TRUE(popped()) << c.money;
+        EXPECT_EQ(lastBeforeOk, c.shown) << "the count and the pop end before the button grows";
+        EXPECT_EQ(w.h.Plays(SoundFxTypes::CoinWining), 4u) << c.money;
+        EXPECT_EQ(w.h.Plays(c.sound), 1u) << c.money;
+        ASSERT_TRUE(w.h.engine.StepUntil([&] { return panel->OkButton->transform()->localScale().x >= 1.0f; }, 100, 0.05));
+        EXPECT_EQ(panel->TextValue->text(), c.shown);
+        const engine::Color shown = panel->TextValue->color;
+        const bool red = shown.r > 0.9f && shown.g < 0.1f, green = shown.g > 0.9f && shown.r < 0.1f;
+        EXPECT_EQ(red, c.colour == 'r') << c.money;
+        EXPECT_EQ(green, c.colour == 'g') << c.money;
+        EXPECT_EQ(shown == before, c.colour == '=') << c.money;
+        if (c.sound == SoundFxTypes::NotEnough) {
+            const std::vector<std::string> clips = CounterHub::ClipsOf(SoundFxTypes::NotEnough);
+            for (const engine::AudioEvent& e : engine::AudioLog::Entries())
+                if (e.action == engine::AudioAction::Play && std::find(clips.begin(), clips.end(), e.clip) != clips.end()) {
+                    EXPECT_LT(e.pitch, 0.75f) << "a loss sounds at half pitch";
+                }
+        }
+        engine::FrameRenderer::RenderFrame();
+        EXPECT_TRUE(engine::Screen::frame().WritePng(std::string(STORAGE_BINARY_DIR) + "/" + c.picture));
+        uitest::ExpectReadableLayout(c.picture);
+
+        w.h.engine.Step(0.05);
+        EXPECT_TRUE(run.IsRunning()) << "waits for OK";
+        panel->OkButton->onClick.Invoke();
+        ASSERT_TRUE(w.h.engine.StepUntil([&] { return run.IsDone(); }, 100, 0.05));
+        EXPECT_FALSE(panel->gameObject()->activeSelf());
+    }
 }
