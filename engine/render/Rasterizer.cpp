@@ -6,6 +6,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace engine {
@@ -155,6 +156,8 @@ struct Texture {
     const Color32* pixels;
     int width, height;
     float su, sv, ou, ov;
+    // The texels already times the triangle's one colour, opaque (see Rasterizer::Shade); or none.
+    const Pixel* shaded = nullptr;
     Color32 Sample(float u, float v) const
     {
         u = Wrap(u * su + ou);
@@ -257,8 +260,8 @@ struct Varying {
 // written pixel meets a NaN (the conversions of the one-pixel loop treat those
 // differently), and the caller takes over from there.
 template <bool constantColour, bool litFloor>
-int SpanTexturedOpaqueSse(Pixel* cp, float* dz, int n, float z0, float dzdx, const float at[7], const float step[7],
-                          const float constant[4], const Texture& tex)
+int SpanTexturedOpaqueSse(Pixel* cp, float* dz, int start, int n, float z0, float dzdx, const float at[7],
+                          const float step[7], const float constant[4], const Texture& tex)
 {
     // at/step: 1/w, r/w, g/w, b/w, a/w, u/w, v/w at the first pixel and per pixel.
     const __m128 lane = _mm_set_ps(3, 2, 1, 0), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
@@ -292,7 +295,7 @@ int SpanTexturedOpaqueSse(Pixel* cp, float* dz, int n, float z0, float dzdx, con
     const bool constantW = step[0] == 0.0f;
     const __m128 wConst = _mm_div_ps(one, _mm_add_ps(_mm_set1_ps(at[0]), _mm_mul_ps(_mm_set1_ps(step[0]), lane)));
     const __m128i rowStep = _mm_set1_epi32(static_cast<int>(0x00010000u | static_cast<uint32_t>(tex.width & 0xffff)));
-    int i = 0;
+    int i = start;
     for (; i + 4 <= n; i += 4) {
         const __m128 iv = _mm_add_ps(lane, _mm_set1_ps(static_cast<float>(i)));
         const __m128 z = _mm_add_ps(_mm_set1_ps(z0), _mm_mul_ps(_mm_set1_ps(dzdx), iv));
@@ -357,6 +360,173 @@ int SpanTexturedOpaqueSse(Pixel* cp, float* dz, int n, float z0, float dzdx, con
     }
     return i;
 }
+
+// The same blocks eight pixels wide where the processor has AVX2 (chosen at run time, so
+// the build stays plain x86-64): lane for lane the operations of the four-pixel loop, the
+// texels fetched by one gather of the pixels that pass. Returns where it stopped, as above.
+#define AVX2_INLINE __attribute__((target("avx2"), always_inline)) inline
+AVX2_INLINE __m256 Interpolate8(float at, float step, __m256 iv)
+{
+    return _mm256_add_ps(_mm256_set1_ps(at), _mm256_mul_ps(_mm256_set1_ps(step), iv));
+}
+AVX2_INLINE __m256 Wrap8(__m256 x, __m256 hi, __m256 lo)
+{
+    // The fraction of the clamped value as the four-pixel loop takes it; floor() gives the same
+    // whole part, and where it differs (a -0 for a 0) the texel index does not.
+    x = _mm256_max_ps(lo, _mm256_min_ps(hi, x));
+    return _mm256_sub_ps(x, _mm256_round_ps(x, _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+}
+AVX2_INLINE __m256i ClampIndex8(__m256i v, __m256i hi)
+{
+    const __m256i over = _mm256_cmpgt_epi32(v, hi);
+    return _mm256_or_si256(_mm256_and_si256(over, hi), _mm256_andnot_si256(over, v));
+}
+// Eight texels by index: eight loads beat the gather instruction on the processors we run on.
+AVX2_INLINE __m256i Fetch8(const int* texels, __m256i index)
+{
+    alignas(32) int32_t slot[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(slot), index);
+    __m128i lo = _mm_cvtsi32_si128(texels[slot[0]]), hi = _mm_cvtsi32_si128(texels[slot[4]]);
+    lo = _mm_insert_epi32(lo, texels[slot[1]], 1);
+    hi = _mm_insert_epi32(hi, texels[slot[5]], 1);
+    lo = _mm_insert_epi32(lo, texels[slot[2]], 2);
+    hi = _mm_insert_epi32(hi, texels[slot[6]], 2);
+    lo = _mm_insert_epi32(lo, texels[slot[3]], 3);
+    hi = _mm_insert_epi32(hi, texels[slot[7]], 3);
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+}
+
+// Where each of eight pixels samples the texture: 1/w, the wrapped coordinates and the texel
+// index, lane for lane the operations of the four-pixel loop.
+struct TexelWalk8 {
+    __m256 lane, one, far, nearFar, su, sv, ou, ov, fw, fh, wConst;
+    __m256i maxX, maxY, width;
+    bool constantW;
+    const float* at;
+    const float* step;
+
+    __attribute__((target("avx2"))) TexelWalk8(const Texture& tex, const float at7[7], const float step7[7])
+        : at(at7), step(step7)
+    {
+        lane = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
+        one = _mm256_set1_ps(1.0f);
+        far = _mm256_set1_ps(1048576.0f);
+        nearFar = _mm256_set1_ps(-1048576.0f);
+        su = _mm256_set1_ps(tex.su);
+        sv = _mm256_set1_ps(tex.sv);
+        ou = _mm256_set1_ps(tex.ou);
+        ov = _mm256_set1_ps(tex.ov);
+        fw = _mm256_set1_ps(static_cast<float>(tex.width));
+        fh = _mm256_set1_ps(static_cast<float>(tex.height));
+        maxX = _mm256_set1_epi32(tex.width - 1);
+        maxY = _mm256_set1_epi32(tex.height - 1);
+        width = _mm256_set1_epi32(tex.width);
+        // Without a change of 1/w along the row every lane has the same reciprocal.
+        constantW = step[0] == 0.0f;
+        wConst = _mm256_div_ps(one, _mm256_add_ps(_mm256_set1_ps(at[0]), _mm256_mul_ps(_mm256_set1_ps(step[0]), lane)));
+    }
+    AVX2_INLINE __m256 W(__m256 iv) const { return constantW ? wConst : _mm256_div_ps(one, Interpolate8(at[0], step[0], iv)); }
+    AVX2_INLINE __m256 U(__m256 iv, __m256 w) const
+    {
+        return Wrap8(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(Interpolate8(at[5], step[5], iv), w), su), ou), far, nearFar);
+    }
+    AVX2_INLINE __m256 V(__m256 iv, __m256 w) const
+    {
+        return Wrap8(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(Interpolate8(at[6], step[6], iv), w), sv), ov), far, nearFar);
+    }
+    // Rows are stored bottom first; lanes outside `pass` get texel 0, whatever their coordinates.
+    AVX2_INLINE __m256i Index(__m256 u, __m256 v, __m256 pass) const
+    {
+        const __m256i tx = ClampIndex8(_mm256_cvttps_epi32(_mm256_mul_ps(u, fw)), maxX);
+        const __m256i ty = ClampIndex8(_mm256_cvttps_epi32(_mm256_mul_ps(v, fh)), maxY);
+        const __m256i index = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_sub_epi32(maxY, ty), width), tx);
+        return _mm256_and_si256(index, _mm256_castps_si256(pass));
+    }
+};
+#undef AVX2_INLINE
+
+// preShaded: the texture is already shaded with the one colour, so a texel is the pixel.
+template <bool constantColour, bool litFloor, bool preShaded>
+__attribute__((target("avx2"))) int SpanTexturedOpaqueAvx2(Pixel* cp, float* dz, int n, float z0, float dzdx,
+                                                           const float at[7], const float step[7],
+                                                           const float constant[4], const Texture& tex)
+{
+    const TexelWalk8 walk(tex, at, step);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 k255 = _mm256_set1_ps(255.0f), half = _mm256_set1_ps(0.5f), inv255 = _mm256_set1_ps(1.0f / 255.0f);
+    const __m256i izero = _mm256_setzero_si256(), byte = _mm256_set1_epi32(0xff), ione = _mm256_set1_epi32(1);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    __m256 colour[3];
+    for (int k = 0; k < 3; ++k) colour[k] = _mm256_set1_ps(constant[k]);
+    const int* texels = preShaded ? reinterpret_cast<const int*>(tex.shaded) : reinterpret_cast<const int*>(tex.pixels);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256 iv = _mm256_add_ps(walk.lane, _mm256_set1_ps(static_cast<float>(i)));
+        const __m256 z = _mm256_add_ps(_mm256_set1_ps(z0), _mm256_mul_ps(_mm256_set1_ps(dzdx), iv));
+        const __m256 d = _mm256_loadu_ps(dz + i);
+        const __m256 pass = _mm256_cmp_ps(z, d, _CMP_LT_OS);
+        const int passBits = _mm256_movemask_ps(pass);
+        if (passBits == 0) continue;
+        const __m256 w = walk.W(iv);
+        if constexpr (!constantColour)
+            for (int k = 0; k < 3; ++k) colour[k] = _mm256_mul_ps(Interpolate8(at[k + 1], step[k + 1], iv), w);
+        const __m256 u = walk.U(iv, w), v = walk.V(iv, w);
+        __m256i px;
+        if constexpr (preShaded) {
+            if (_mm256_movemask_ps(_mm256_cmp_ps(u, v, _CMP_UNORD_Q)) & passBits) return i;
+            px = Fetch8(texels, walk.Index(u, v, pass));
+        } else {
+            __m256 nan = _mm256_or_ps(_mm256_cmp_ps(u, v, _CMP_UNORD_Q), _mm256_cmp_ps(colour[0], colour[1], _CMP_UNORD_Q));
+            nan = _mm256_or_ps(nan, _mm256_cmp_ps(colour[2], colour[2], _CMP_UNORD_Q));
+            if (_mm256_movemask_ps(nan) & passBits) return i;
+            const __m256i t = Fetch8(texels, walk.Index(u, v, pass));
+            __m256i ch[3];
+            __m256 q[3];
+            for (int k = 0; k < 3; ++k) {
+                const __m256i tk = _mm256_and_si256(_mm256_srli_epi32(t, 8 * k), byte);
+                ch[k] = tk;
+                q[k] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(colour[k], _mm256_mul_ps(_mm256_cvtepi32_ps(tk), inv255)), k255),
+                                     half);
+            }
+            const __m256 qnan = _mm256_or_ps(_mm256_cmp_ps(q[0], q[1], _CMP_UNORD_Q), _mm256_cmp_ps(q[2], q[2], _CMP_UNORD_Q));
+            if (_mm256_movemask_ps(qnan) & passBits) return i;
+            __m256i c[3];
+            for (int k = 0; k < 3; ++k) {
+                c[k] = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(q[k], zero), k255));
+                if constexpr (litFloor) {
+                    const __m256i lift =
+                        _mm256_and_si256(_mm256_cmpeq_epi32(c[k], izero),
+                                         _mm256_andnot_si256(_mm256_cmpeq_epi32(ch[k], izero),
+                                                             _mm256_castps_si256(_mm256_cmp_ps(colour[k], zero, _CMP_GT_OS))));
+                    c[k] = _mm256_or_si256(c[k], _mm256_and_si256(lift, ione));
+                }
+            }
+            px = _mm256_or_si256(_mm256_or_si256(c[0], _mm256_slli_epi32(c[1], 8)),
+                                 _mm256_or_si256(_mm256_slli_epi32(c[2], 16), alpha));
+        }
+        _mm256_storeu_ps(dz + i, _mm256_blendv_ps(d, z, pass));
+        const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cp + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(cp + i),
+                            _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(old), _mm256_castsi256_ps(px), pass)));
+    }
+    return i;
+}
+
+// Four- or eight-pixel blocks from the start of an opaque textured span; the one-pixel loop
+// does the rest.
+template <bool constantColour, bool litFloor>
+int SpanTexturedOpaqueBlocks(Pixel* cp, float* dz, int n, float z0, float dzdx, const float at[7], const float step[7],
+                             const float constant[4], const Texture& tex)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    // Row times width plus x stays an int for the eight-wide fetch.
+    const bool fits = static_cast<int64_t>(tex.width) * tex.height <= INT32_MAX;
+    int first = 0;
+    if (avx2 && fits)
+        first = tex.shaded ? SpanTexturedOpaqueAvx2<true, false, true>(cp, dz, n, z0, dzdx, at, step, constant, tex)
+                           : SpanTexturedOpaqueAvx2<constantColour, litFloor, false>(cp, dz, n, z0, dzdx, at, step, constant, tex);
+    return SpanTexturedOpaqueSse<constantColour, litFloor>(cp, dz, first, n, z0, dzdx, at, step, constant, tex);
+}
 #endif
 
 template <bool Textured, bool Blend>
@@ -382,8 +552,8 @@ void SpanVarying(Pixel* cp, float* dz, int x0, int y, int n, const Gradient& zg,
         const float step[7] = {vg.iw.dx, vg.r.dx, vg.g.dx, vg.b.dx, vg.a.dx, vg.u.dx, vg.v.dx};
         // A shared colour times 1.0f: the colour itself.
         const float constant[4] = {r0 * invIw0, g0 * invIw0, b0 * invIw0, a0 * invIw0};
-        auto span = constantColour ? (litFloor ? SpanTexturedOpaqueSse<true, true> : SpanTexturedOpaqueSse<true, false>)
-                                   : (litFloor ? SpanTexturedOpaqueSse<false, true> : SpanTexturedOpaqueSse<false, false>);
+        auto span = constantColour ? (litFloor ? SpanTexturedOpaqueBlocks<true, true> : SpanTexturedOpaqueBlocks<true, false>)
+                                   : (litFloor ? SpanTexturedOpaqueBlocks<false, true> : SpanTexturedOpaqueBlocks<false, false>);
         first = span(cp, dz, n, z0, zg.dx, at, step, constant, tex);
     }
 #endif
@@ -517,6 +687,27 @@ void Rasterizer::DrawTriangle(const ClipVertex& a, const ClipVertex& b, const Cl
     }
 }
 
+// Each texel times the colour, as the textured span computes a pixel of one colour; false
+// (nothing shaded) for a colour that is not a number, which the span leaves to its
+// one-pixel loop.
+bool Rasterizer::Shade(const Image& texture, const float c[3], bool litFloor)
+{
+    if (std::isnan(c[0]) || std::isnan(c[1]) || std::isnan(c[2])) return false;
+    uint8_t table[3][256];
+    for (int k = 0; k < 3; ++k)
+        for (int t = 0; t < 256; ++t) {
+            int q = Quantize(c[k] * (static_cast<float>(t) * (1.0f / 255.0f)));
+            if (litFloor && q == 0 && t != 0 && c[k] > 0.0f) q = 1;
+            table[k][t] = static_cast<uint8_t>(q);
+        }
+    const size_t count = static_cast<size_t>(texture.width()) * texture.height();
+    shaded_.resize(count);
+    const Color32* texels = texture.Row(0);
+    for (size_t i = 0; i < count; ++i)
+        shaded_[i] = Pack(table[0][texels[i].r], table[1][texels[i].g], table[2][texels[i].b], 255);
+    return true;
+}
+
 void Rasterizer::Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const RasterState& state)
 {
     auto fix = [](float v) { return static_cast<int64_t>(std::floor(v * 256.0f + 0.5f)); };
@@ -579,6 +770,12 @@ void Rasterizer::Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const
             vg.v = s.Make(v0.v * v0.iw, v1.v * v1.iw, v2.v * v2.iw);
             tex = {state.texture->Row(0), state.texture->width(), state.texture->height(), state.textureScale.x,
                    state.textureScale.y, state.textureOffset.x, state.textureOffset.y};
+            // A big opaque triangle of one colour shades its texture once instead of every pixel.
+            const double pixels = static_cast<double>(area) / (2.0 * 65536.0);
+            const double texels = static_cast<double>(tex.width) * tex.height;
+            const float colour[3] = {vg.cr, vg.cg, vg.cb};
+            if (vg.constant && !state.blend && pixels >= 4.0 * texels && Shade(*state.texture, colour, state.litFloor))
+                tex.shaded = shaded_.data();
         }
     }
 

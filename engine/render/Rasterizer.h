@@ -57,10 +57,12 @@ public:
 private:
     void Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const RasterState& state);
     ScreenVertex ToScreen(const ClipVertex& v) const;
+    bool Shade(const Image& texture, const float colour[3], bool litFloor);
 
     Image& color_;
     float* depth_;
     int width_, height_;
+    std::vector<uint32_t> shaded_;  // the texture of the triangle being drawn, shaded with its colour
 };
 
 } // namespace engine

@@ -232,13 +232,22 @@ uint64_t Fnv(const uint8_t* p, size_t n, uint64_t h = 1469598103934665603ull)
     return h;
 }
 
+// Small triangles over textures of any size, or triangles of one colour many times the
+// size of their (small) texture.
+struct TexturedScene {
+    int width = 61, height = 47;
+    bool bigTriangles = false;
+};
+
 // Random textured triangles (perspective, shared and own colours, wrapped
 // and far-out coordinates, lit floor on and off) over one target.
-uint64_t RenderTexturedScene(uint32_t seed)
+uint64_t RenderTexturedScene(uint32_t seed, TexturedScene scene = {})
 {
     Lcg rng{seed};
     const int sizes[][2] = {{1, 1}, {3, 5}, {16, 16}, {64, 32}, {7, 128}};
-    const auto& size = sizes[rng.Next() % 5];
+    const int smallSizes[][2] = {{1, 1}, {3, 5}, {16, 16}, {8, 4}, {2, 64}};
+    const uint32_t pick = rng.Next() % 5;
+    const int* size = scene.bigTriangles ? smallSizes[pick] : sizes[pick];
     Image texture(size[0], size[1]);
     for (int y = 0; y < size[1]; ++y)
         for (int x = 0; x < size[0]; ++x) {
@@ -247,7 +256,7 @@ uint64_t RenderTexturedScene(uint32_t seed)
             auto ch = [&](int k) { return static_cast<uint8_t>((c >> (8 * k)) % 5 == 0 ? 0 : (c >> (8 * k))); };
             texture.Set(x, y, Color32(ch(0), ch(1), ch(2), ch(3)));
         }
-    Target t(61, 47);
+    Target t(scene.width, scene.height);
     for (int tri = 0; tri < 24; ++tri) {
         RasterState st;
         st.cullBack = false;
@@ -255,7 +264,7 @@ uint64_t RenderTexturedScene(uint32_t seed)
         st.litFloor = (rng.Next() & 1) != 0;
         st.textureScale = {rng.Range(-3, 3), rng.Range(-3, 3)};
         st.textureOffset = {rng.Range(-2, 2), rng.Range(-2, 2)};
-        const bool shared = (rng.Next() & 1) != 0;
+        const bool shared = (rng.Next() & 1) != 0 || scene.bigTriangles;
         const float uvRange = (rng.Next() % 4 == 0) ? 3.0e6f : 6.0f;
         ClipVertex v[3];
         for (ClipVertex& p : v) {
@@ -301,4 +310,24 @@ TEST(RasterizerTest, TexturedSpansKeepTheirPixelsBitForBit)
                                  9505325998772653138ull};
     for (uint32_t seed = 0; seed < std::size(expected); ++seed)
         EXPECT_EQ(RenderTexturedScene(seed + 1), expected[seed]) << "seed " << seed + 1;
+}
+
+TEST(RasterizerTest, BigTrianglesOfOneColourKeepTheirPixelsBitForBit)
+{
+    // The same, as the one-pixel span draws them, for triangles so much bigger than their texture
+    // that the texture is shaded once per triangle.
+    const uint64_t expected[] = {2601776978968333589ull,
+                                 6129638367468792869ull,
+                                 520682308260823337ull,
+                                 6138573790441897041ull,
+                                 18334958057427974258ull,
+                                 15735134820463751165ull,
+                                 2780000364658310927ull,
+                                 12348473156744541544ull,
+                                 16392054437476322146ull,
+                                 2824038131552371041ull,
+                                 13905886048369341536ull,
+                                 18367200451213695817ull};
+    for (uint32_t seed = 0; seed < std::size(expected); ++seed)
+        EXPECT_EQ(RenderTexturedScene(seed + 1, {203, 151, true}), expected[seed]) << "seed " << seed + 1;
 }
