@@ -130,6 +130,60 @@ bool WriteFileAtomically(const fs::path& target, const std::string& text, std::s
     return true;
 }
 
+// ---- the store's text ----------------------------------------------------------------
+
+// A JSON string as the JSON writer gives it (UTF-8 kept as it is, the rest escaped as it
+// escapes them), appended without a document in between.
+void AppendQuoted(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            } else {
+                out += ch;
+            }
+        }
+    }
+    out += '"';
+}
+
+// One entry a line, tab-indented, keys in byte order: the text earlier builds wrote through the
+// JSON writer (dump with indent 1, '\t'), made here without copying every value into a document.
+std::string StoreText(const std::map<std::string, std::string>& values)
+{
+    if (values.empty()) return "{}\n";
+    size_t size = 4;
+    for (const auto& [key, value] : values) size += key.size() + value.size() + 8;
+    std::string out;
+    out.reserve(size + size / 16);
+    out += "{\n";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        if (!first) out += ",\n";
+        first = false;
+        out += '\t';
+        AppendQuoted(out, key);
+        out += ": ";
+        AppendQuoted(out, value);
+    }
+    out += "\n}\n";
+    return out;
+}
+
 // ---- reading a store's text ---------------------------------------------------------
 
 std::string KeyText(std::string_view key)
@@ -329,10 +383,8 @@ bool PreferenceStore::Write()
         return true;
     }
     if (readOnly_) return false;  // said at start-up: the file is kept as it is
-    json doc = json::object();
-    for (const auto& [key, value] : values_) doc[key] = value;
     std::string why;
-    if (!WriteFileAtomically(file_, doc.dump(1, '\t') + "\n", &why)) {
+    if (!WriteFileAtomically(file_, StoreText(values_), &why)) {
         // Said once, not at every change: the game goes on in memory and tries again at the next one.
         if (!failing_)
             Log::Error("PreferenceStore: cannot save into " + Quote(file_.parent_path()) + " (" +

@@ -135,6 +135,21 @@ TEST_F(PreferenceStoreTest, EveryChangeIsOnDiskAtOnce)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(PreferenceStoreTest, StoreFileIsTheJsonWritersTextOfItsEntries)
+{
+    // Earlier builds wrote the file through the JSON writer; the text stays the same, byte for byte.
+    std::map<std::string, std::string> entries(std::begin(Awkward), std::end(Awkward));
+    entries["controls"] = std::string("\x01\x08\x0c\x1f\x7f /", 7);
+    entries["slot"] = "AAEAAAD/////AQAAAAAAAAAMAgAAAA==";
+    PreferenceStore store = PreferenceStore::Open(dir_);
+    ASSERT_TRUE(store.SetString("first", "1"));
+    ASSERT_TRUE(store.DeleteKey("first"));
+    EXPECT_EQ(ReadFile(File()), nlohmann::json::object().dump(1, '\t') + "\n");
+    for (const auto& [k, v] : entries) ASSERT_TRUE(store.Put(k, v));
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(File()), nlohmann::json(entries).dump(1, '\t') + "\n");
+}
+
 TEST_F(PreferenceStoreTest, PutKeysGoToDiskTogetherInOneWrite)
 {
     PreferenceStore store = PreferenceStore::Open(dir_);
