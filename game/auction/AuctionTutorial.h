@@ -17,6 +17,10 @@ enum class AuctionTutorialStep : int {
     BiddingDontLooseThisOne,
     WinningFirstBid,
     OpponentsIntroduction,
+    ApprisalIntroductionPart2,
+    ApprisalIntroductionPart3,
+    KickOutIntroductionPart3,
+    KickOutIntroductionPart4,
 };
 
 class AuctionTutorial {

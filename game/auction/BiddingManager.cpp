@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/serial/PlatformRandom.h"
 #include "game/auction/GamePlayManager.h"
+#include "game/auction/KickOfPlayerManager.h"
 #include "game/core/MoneyManager.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
@@ -114,6 +115,8 @@ void BiddingManager::ResetBidding()
         Player::MakeActive(playerManager->AllPersons);
         playerManager->CalculateBiddingLimits();
     }
+    // Opponents kicked out of the last unit are back: the kick-out may be usable again.
+    if (KickOfPlayerManager::instance) KickOfPlayerManager::instance->ChackIfAvailable();
     CurrentPersonWithLastOffer = nullptr;
     biddingOpen_ = false;
     SkipBidding = false;

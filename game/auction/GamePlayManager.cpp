@@ -41,6 +41,17 @@ bool GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal milestone)
     return t && t->CanIRunGlobalTutorial(milestone);
 }
 
+Routine GamePlayManager::RunPowerUpLessonStep(int unit, AuctionTutorialStep step)
+{
+    if (!instance || instance->CurrentStorageIndexForTutorial != unit ||
+        !CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction))
+        co_return;
+    if (AuctionTutorial* tutorial = Tutorial()) {
+        Routine run = tutorial->RunIfAvailable(step);
+        co_await run;
+    }
+}
+
 std::vector<const CharacterSO*> GamePlayManager::CharactersOf(const CitiesSO* city)
 {
     if (!city) return {};

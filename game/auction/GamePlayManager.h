@@ -75,6 +75,8 @@ public:
 
     static AuctionTutorial* Tutorial();
     static bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone);
+    // Waits on the step while the power-up lesson runs and unit `unit` of its visit is on auction.
+    static engine::Routine RunPowerUpLessonStep(int unit, AuctionTutorialStep step);
 
     // The city's opponents, from the city record or, while it names none, the
     // character data of its index; empty for no city.

@@ -1,15 +1,8 @@
 #pragma once
-// Appraisal power-up count.
+// The hub's appraisal count, shown by ApprisalController widgets and by the garage's appraisal button.
 
-#include <vector>
+#include "game/auction/ApprisalManager.h"
+#include "game/auction/PowerUpCountControllers.h"
+#include "game/auction/PowerUpShower.h"
 
-#include "game/core/DataManagerAbstract.h"
-
-class PowerUpShowerApprisal : public DataManagerAbstract {
-public:
-    DataManagersTypes ManagerType() const override { return DataManagersTypes::powerUpApprisalShower; }
-    void ConnectController(DataController* dataController, bool Disconect) override;
-    void ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore) override;
-
-    std::vector<DataController*> ConnectedControllers;
-};
+class PowerUpShowerApprisal : public PowerUpShower<ApprisalController, ApprisalManager, DataManagersTypes::powerUpApprisalShower> {};

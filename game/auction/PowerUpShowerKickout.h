@@ -1,15 +1,8 @@
 #pragma once
-// Kick-out power-up count.
+// The hub's kick-out count, shown by KickoutController widgets and by the garage's kick-out button.
 
-#include <vector>
+#include "game/auction/KickOfPlayerManager.h"
+#include "game/auction/PowerUpCountControllers.h"
+#include "game/auction/PowerUpShower.h"
 
-#include "game/core/DataManagerAbstract.h"
-
-class PowerUpShowerKickout : public DataManagerAbstract {
-public:
-    DataManagersTypes ManagerType() const override { return DataManagersTypes::powerUpKickOfShower; }
-    void ConnectController(DataController* dataController, bool Disconect) override;
-    void ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore) override;
-
-    std::vector<DataController*> ConnectedControllers;
-};
+class PowerUpShowerKickout : public PowerUpShower<KickoutController, KickOfPlayerManager, DataManagersTypes::powerUpKickOfShower> {};

@@ -1,15 +1,8 @@
 #pragma once
-// X-ray power-up count.
+// The hub's X-ray count, shown by XrayController widgets and by the garage's X-ray button.
 
-#include <vector>
+#include "game/auction/XrayManager.h"
+#include "game/auction/PowerUpCountControllers.h"
+#include "game/auction/PowerUpShower.h"
 
-#include "game/core/DataManagerAbstract.h"
-
-class PowerUpShowerXray : public DataManagerAbstract {
-public:
-    DataManagersTypes ManagerType() const override { return DataManagersTypes::powerUpXrayShower; }
-    void ConnectController(DataController* dataController, bool Disconect) override;
-    void ShowText(int OldValue, int NewValue, int MaxValue_, bool JustInitializing, int waitbefore) override;
-
-    std::vector<DataController*> ConnectedControllers;
-};
+class PowerUpShowerXray : public PowerUpShower<XrayController, XrayManager, DataManagersTypes::powerUpXrayShower> {};

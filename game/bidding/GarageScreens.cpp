@@ -13,14 +13,18 @@
 #include "game/auction/BiddingManager.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/PlayerManager.h"
+#include "game/auction/PowerUpsManagers.h"
+#include "game/auction/UI_PowerUp_button_Controller.h"
 #include "game/auction/UI_XrayViewPanel.h"
 #include "game/bidding/UI_BidOfferShower.h"
+#include "game/core/PernamentScene.h"
 #include "game/core/localisation/TextKeysGarage.h"
 #include "game/core/localisation/TextKeysPawnShop.h"
 #include "game/storage/QuessingUISliderObject.h"
 #include "game/storage/ShowMeTheMoney.h"
 #include "game/storage/UI_UnboxingPanel.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
+#include "game/ui/UI_PanelSpawner.h"
 #include "game/ui/UI_PanelTemplates.h"
 
 using engine::Color;
@@ -85,6 +89,46 @@ engine::Button* KeyButton(const std::string& name, engine::Transform* parent, Ve
     return button;
 }
 
+// A power-up button of the bar: its caption and count under one canvas group
+// (faded while it cannot be used, popped when it can), the count in a badge at
+// the top left and the buy-more "+" at the top right. Its controller connects
+// to the garage's manager of that power-up once the button is set up.
+engine::Button* PowerUpButton(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
+                              UiLook look, Scene_Garage_UI caption, DataManagersTypes manager)
+{
+    RectTransform* rect = Node(name, parent, {0.5f, 0.5f}, pos, size);
+    engine::Button* button = ThemeButton(rect->gameObject()->AddComponent<engine::Button>(), PanelFill(rect, look, true));
+    RectTransform* icons = Stretched("Icons", rect);
+    auto* group = icons->gameObject()->AddComponent<engine::CanvasGroup>();
+    engine::Text* text = Label(Centered("Text", icons, {0, -22}, {size.x - 16, 100}), 40, GameTheme().text.onDark);
+    text->SetAutoSize(true, 20, 40);
+    KeyText(text, caption);
+    RectTransform* badge = Centered("Count", icons, {-size.x / 2 + 40, size.y / 2 - 36}, {64, 56});
+    PanelFill(badge, UiLook::Inset);
+    engine::Text* count = Label(Centered("Text", badge, {0, 0}, {60, 52}), 36, Color::white());
+    count->SetAutoSize(true, 18, 36);
+
+    RectTransform* more = Centered("BuyMore", rect, {size.x / 2 - 38, size.y / 2 - 36}, {60, 56});
+    engine::Button* buyMore = ThemeButton(more->gameObject()->AddComponent<engine::Button>(),
+                                          PanelFill(more, UiLook::ButtonPrimary, true));
+    Label(Centered("Text", more, {0, 0}, {56, 52}), 44, Color::white())->SetText("+");
+
+    // Set up while inactive, so the button connects with all of it in place.
+    rect->gameObject()->SetActive(false);
+    auto* ctrl = rect->gameObject()->AddComponent<UI_PowerUp_button_Controller>();
+    ctrl->ConnectToManager = manager;
+    ctrl->thisButton = button;
+    ctrl->IconsCanvasGroup = group;
+    ctrl->TextMeshProField = count;
+    ctrl->BuyMoreButton = buyMore;
+    auto* pop = rect->gameObject()->AddComponent<AnimUiPanelOpenable>();
+    pop->PanelRect = icons;  // the bar scales the button itself
+    pop->ResetToZeroOnEnabled = false;
+    ctrl->openablePanel = pop;
+    rect->gameObject()->SetActive(true);
+    return button;
+}
+
 // One speech bubble: a paper plate whose text wraps inside it.
 UI_BubbleText* Bubble(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size, float textSize)
 {
@@ -135,11 +179,12 @@ void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
     auto* buttons = bar->gameObject()->AddComponent<UI_BiddingPanel>();
     const Vector2 size{196, 170};
     buttons->Pass = KeyButton("Pass", bar, {0.5f, 0.5f}, {-420, 0}, size, UiLook::ButtonDanger, Scene_Garage_UI::Pass, 44);
-    buttons->CalculatePrice = KeyButton("CalculatePrice", bar, {0.5f, 0.5f}, {-210, 0}, size, UiLook::ButtonSecondary,
-                                        Scene_Garage_UI::GetPrice, 40);
-    buttons->X_Ray = KeyButton("X_Ray", bar, {0.5f, 0.5f}, {0, 0}, size, UiLook::ButtonSpecial, Scene_Garage_UI::XRay, 40);
-    buttons->KickOut = KeyButton("KickOut", bar, {0.5f, 0.5f}, {210, 0}, size, UiLook::ButtonWarm,
-                                 Scene_Garage_UI::KickOut, 40);
+    buttons->CalculatePrice = PowerUpButton("CalculatePrice", bar, {-210, 0}, size, UiLook::ButtonSecondary,
+                                            Scene_Garage_UI::GetPrice, DataManagersTypes::powerUpApprisalManager);
+    buttons->X_Ray = PowerUpButton("X_Ray", bar, {0, 0}, size, UiLook::ButtonSpecial, Scene_Garage_UI::XRay,
+                                   DataManagersTypes::powerUpXrayManager);
+    buttons->KickOut = PowerUpButton("KickOut", bar, {210, 0}, size, UiLook::ButtonWarm, Scene_Garage_UI::KickOut,
+                                     DataManagersTypes::powerUpKickOfManager);
     buttons->Bid = KeyButton("Bid", bar, {0.5f, 0.5f}, {420, 0}, size, UiLook::ButtonPrimary, Scene_Garage_UI::Bid, 48);
     buttons->FillButtonList();
     s.bidding->BiddingUI = buttons;
@@ -440,6 +485,19 @@ engine::Routine GarageBiddingScreens::Prebidding()
     engine::Ref<UI_Prebidding> look = prebidding;
     if (!look) co_return;
     co_await look->SkippablePlayRoutine();
+}
+
+engine::Routine GarageBiddingScreens::FreePowerUpOffer()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub || !hub->panelSpawner) co_return;
+    engine::Routine offer = hub->panelSpawner->CreatePanel(PanelClassId::Of<UI_Panel_GetFreePowerUp>(), nullptr, nullptr);
+    co_await offer;
+}
+
+void GarageBiddingScreens::MakePowerUpsAvailable()
+{
+    if (PowerUpsManagers::instance) PowerUpsManagers::instance->MakeAvailableIfIOwn();
 }
 
 void GarageBiddingScreens::ResetItemStage()

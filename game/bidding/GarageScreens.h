@@ -45,8 +45,9 @@ struct GarageScreens {
 // Everything under content; camera is the one that shows the garage.
 GarageScreens BuildGarageScreens(engine::RectTransform* content, engine::Canvas* canvas, engine::Camera* camera);
 
-// The visit's screens: the introduction, the pre-bidding look and the item
-// stage reset; the rest as the visit's defaults.
+// The visit's screens: the introduction, the free power-up offer, the
+// pre-bidding look, the item stage reset and the power-ups' reset before
+// each unit; the rest as the visit's defaults.
 class GarageBiddingScreens : public GarageVisitScreens {
 public:
     engine::Ref<UI_OpponentsPanel> opponents;
@@ -54,6 +55,9 @@ public:
     engine::Ref<StorageItemStageController> stages;
 
     engine::Routine OpponentsIntroduction(std::vector<const CharacterSO*> characters) override;
+    // The free power-up offer, until the player closes it.
+    engine::Routine FreePowerUpOffer() override;
+    void MakePowerUpsAvailable() override;
     engine::Routine Prebidding() override;
     void ResetItemStage() override;
 };

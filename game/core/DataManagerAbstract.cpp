@@ -1,6 +1,7 @@
 #include "game/core/DataManagerAbstract.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "game/core/DataController.h"
 #include "game/core/PernamentScene.h"
@@ -31,7 +32,31 @@ int SaturatingAdd(int a, int b)
     long long s = static_cast<long long>(a) + b;
     return static_cast<int>(std::clamp<long long>(s, INT32_MIN, INT32_MAX));
 }
+std::vector<engine::Ref<DataManagerAbstract>>& SceneManagers()
+{
+    static std::vector<engine::Ref<DataManagerAbstract>> managers;
+    return managers;
+}
 } // namespace
+
+void DataManagerAbstract::RegisterSceneManager(DataManagerAbstract* manager)
+{
+    if (!manager) return;
+    UnregisterSceneManager(manager);
+    SceneManagers().emplace_back(manager);
+}
+
+void DataManagerAbstract::UnregisterSceneManager(DataManagerAbstract* manager)
+{
+    std::erase_if(SceneManagers(), [manager](const engine::Ref<DataManagerAbstract>& m) { return !m || m.get() == manager; });
+}
+
+DataManagerAbstract* DataManagerAbstract::SceneManagerOf(DataManagersTypes type)
+{
+    for (const engine::Ref<DataManagerAbstract>& m : SceneManagers())
+        if (m && m->ManagerType() == type) return m.get();
+    return nullptr;
+}
 
 int DataManagerAbstract::GetStoredIntData(DataManagersTypes t)
 {

@@ -22,6 +22,12 @@ public:
     virtual void StartInitializeDerived() {}
     virtual void AddValue(int Value, bool CanbeMoreThanMaxvalue, bool JustInitializing, int WaitBefore);
 
+    // Managers that live in a scene rather than the hub (the garage's power-up
+    // managers) register here while they exist, so displays reach them by type.
+    static void RegisterSceneManager(DataManagerAbstract* manager);
+    static void UnregisterSceneManager(DataManagerAbstract* manager);
+    static DataManagerAbstract* SceneManagerOf(DataManagersTypes type);
+
     static int GetStoredIntData(DataManagersTypes dataManagerTypes);
     static int SetStoredIntData(DataManagersTypes dataManagerTypes, int Value);
     int StoreValue(int AddedValue, bool CanBeMoreThanMax);

@@ -8,6 +8,7 @@
 #include "game/city/CityGarageConnector.h"
 #include "game/city/LeagueManager.h"
 #include "game/core/DataController.h"
+#include "game/core/DataManagerAbstract.h"
 #include "game/core/DiamondsManager.h"
 #include "game/core/EnergyManager.h"
 #include "game/core/LevelUpManager.h"
@@ -123,6 +124,7 @@ void PernamentScene::ConnectToManager(DataManagersTypes managerType, DataControl
     case DataManagersTypes::powerUpKickOfManager:
     case DataManagersTypes::powerUpApprisalManager:
         // The garage scene's power-up managers; absent outside the garage.
+        target = DataManagerAbstract::SceneManagerOf(managerType);
         break;
     case DataManagersTypes::PlayerNameAndID: return;
     case DataManagersTypes::Inventory: target = pawnShopmanager.get(); break;

@@ -22,6 +22,7 @@ struct CountersDesignData {
     int FirstLevelCompletionPoints = 2000;
     float NextLevelPointMultiplyerPercent = 1.2f;
     SomethingForSomethigSO LevelUpReward;
+    SomethingForSomethigSO FreePowerUpOffer;  // the price-and-reward record of the visit's free power-up
 
     static CountersDesignData Read(engine::DataReader& r);
     void ApplyTo(PernamentScene& hub) const;

@@ -26,9 +26,14 @@
 #include "game/auction/CameraOutlineController.h"
 #include "game/auction/GarageOutlineEffect.h"
 #include "game/auction/GamePlayManager.h"
+#include "game/auction/ApprisalManager.h"
+#include "game/auction/KickOfPlayerManager.h"
 #include "game/auction/PlayerManager.h"
+#include "game/auction/PowerUpsManagers.h"
+#include "game/auction/XrayManager.h"
 #include "game/auction/SceneVisitGarages.h"
 #include "game/bidding/GarageScreens.h"
+#include "game/bidding/PowerUpPanelTemplates.h"
 #include "game/garage/GarageDesign.h"
 #include "game/result/GarageResultUI.h"
 #include "game/result/UI_Manager_Garage.h"
@@ -208,6 +213,21 @@ GamePlayManager* BuildGarageVisit(engine::Scene& scene, GameObject* content, con
     return visit;
 }
 
+// The garage's power-up managers, woken before the screens so the bidding
+// bar's buttons find them when they connect.
+void BuildPowerUpManagers(engine::Scene& scene)
+{
+    GameObject* root = scene.CreateRoot("PowerUpManagers");
+    auto* list = root->AddComponent<PowerUpsManagers>();
+    auto* apprisal = GameObject::Create("ApprisalManager", root->transform())->AddComponent<ApprisalManager>();
+    auto* xray = GameObject::Create("XrayManager", root->transform())->AddComponent<XrayManager>();
+    auto* kickout = GameObject::Create("KickOfPlayerManager", root->transform())->AddComponent<KickOfPlayerManager>();
+    list->PowerupManagersByPowerUpTypesEnum = {engine::Ref<PowerUpManagerAbstract>(apprisal),
+                                               engine::Ref<PowerUpManagerAbstract>(xray),
+                                               engine::Ref<PowerUpManagerAbstract>(kickout)};
+    list->SpritesByPowerUpTypesEnum = PowerUpSprites();
+}
+
 // The screens' hub with the pause button over the HUD and the pause panel
 // over everything of the garage screen.
 UI_Manager_Garage* BuildGarageScreenHub(const SceneScaffold& scaffold, const GarageScreens& screens,
@@ -306,6 +326,7 @@ void BuildOutlines(const SceneScaffold& scaffold, const GarageDesign& design, Ga
 
 void BuildGarageAuctionScene(engine::Scene& scene)
 {
+    BuildPowerUpManagers(scene);  // first: the scene's objects wake in the order of their roots
     const SceneScaffold scaffold = BuildSceneScaffold(scene, "Garage", engine::Color(0.53f, 0.70f, 0.86f, 1.0f));
     const GarageDesign design = GarageDesign::Load();
     GameObject* content = BuildGarageContent(scene, scaffold.camera, design);

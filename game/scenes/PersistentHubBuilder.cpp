@@ -19,7 +19,9 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TimeStampManager.h"
 #include "game/counters/CounterPanelTemplates.h"
+#include "game/bidding/PowerUpPanelTemplates.h"
 #include "game/counters/CountersDesignData.h"
+#include "game/rewards/UI_Panel_GetFreePowerUp.h"
 #include "game/core/audio/AudioDesignData.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/audio/SoundManager.h"
@@ -71,6 +73,7 @@ void WireCounters(PernamentScene& hub)
     if (const auto* c = data.Find<CountersDesignData>("Counters")) {
         c->ApplyTo(hub);
         RegisterLevelUpPanel(c->LevelUpReward);
+        RegisterFreePowerUpPanel(c->FreePowerUpOffer);
     }
 }
 } // namespace
@@ -123,6 +126,7 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->itemManager = Add<ItemManager>(root, "ItemManager");
     hub->RareSpecialManager = Add<ShowRareAndSpecialItemsManager>(root, "ShowRareAndSpecialItemsManager");
     WireCounters(*hub);
+    RegisterPowerUpPanels();
     hub->ParticleToTargetPrefab = MakeRewardBurstTemplate();
     return root;
 }

@@ -14,6 +14,17 @@ void UI_Panel_Logic_Abstact::OnEnable()
     OveriddeCloseButton();
 }
 
+void UI_Panel_Logic_Abstact::CloseButtonOnlyCloses()
+{
+    if (!UIOpenable || !UIOpenable->ClosingButton) return;
+    Ref<UI_Panel_Logic_Abstact> self(this);
+    engine::ClickEvent only;
+    only.AddListener([self] {
+        if (self) self->ClearPanelRoutine();
+    });
+    UIOpenable->ClosingButton->onClick = only;
+}
+
 void UI_Panel_Logic_Abstact::ProcessActions(std::function<void()> /*panelFinishAction*/) {}
 
 Routine UI_Panel_Logic_Abstact::PanelLogicRoutine(std::shared_ptr<UI_Panel_Actions> _panelActions)

@@ -48,6 +48,9 @@ public:
 
     // Convenience for derived panels' close and progress handlers.
     void ClearPanelRoutine() { PanelRoutine.reset(); }
+    // Replaces every handler of the close button by one that clears the
+    // panel's routine: the panel closes and nothing else happens.
+    void CloseButtonOnlyCloses();
 
 private:
     static engine::Routine LifeCycle(engine::Ref<UI_Panel_Logic_Abstact> panel,

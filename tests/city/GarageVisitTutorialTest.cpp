@@ -86,6 +86,7 @@ Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
         engine.Step(0.05);
         if (frame % 10 != 0) continue;
         TapIfShown("Start");
+        TapIfShown("CloseButton");  // the free power-up offer of a visit past the lessons
         TapIfShown("OkButton");
         if (bid) TapIfShown("Bid");
     }

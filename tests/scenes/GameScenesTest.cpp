@@ -17,6 +17,7 @@
 #include "game/core/PlayerPrefs.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationManager.h"
+#include "game/auction/PowerUpsManagers.h"
 #include "game/menu/OptionsButtonController.h"
 #include "game/menu/QuitGameController.h"
 #include "game/menu/StarButtonController.h"
@@ -40,6 +41,9 @@ std::set<Panel> OpenablePanels(engine::Engine& engine)
     if (!engine.FindObjectsOfType<StarButtonController>().empty()) panels.insert(Panel::ChoosePlayerImageAndName);
     if (!engine.FindObjectsOfType<QuitGameController>().empty()) panels.insert(Panel::QuitGame);  // the back key
     if (!engine.FindObjectsOfType<LevelUpManager>().empty()) panels.insert(Panel::LevelUp);     // any level gained
+    if (!engine.FindObjectsOfType<PowerUpsManagers>().empty())  // the visit's offer and the bar's power-ups
+        panels.insert({Panel::FreePowerUpsOpportunity, Panel::FreePowerUpsCongratulation, Panel::KickofOpponent,
+                       Panel::StorageApprisal, Panel::StorageApprisalComplete, Panel::PowerupsShouldEnableXray});
     return panels;
 }
 } // namespace

@@ -1,0 +1,51 @@
+#include "game/bidding/UI_Panel_ShouldEnableXray.h"
+
+#include "engine/core/Log.h"
+#include "game/ui/AnimUIPanelOpenableBG.h"
+
+using engine::Ref;
+using engine::Routine;
+
+void UI_Panel_ShouldEnableXray::InitializeProgressButton(std::function<void()>)
+{
+    if (!ProgressButton) return;
+    ProgressButton->onClick.RemoveAllListeners();
+    Ref<UI_Panel_ShouldEnableXray> self(this);
+    ProgressButton->onClick.AddListener([self] {
+        if (!self || self->confirmed_) return;
+        self->confirmed_ = true;
+        self->ClearPanelRoutine();
+    });
+}
+
+void UI_Panel_ShouldEnableXray::OveriddeCloseButton() { CloseButtonOnlyCloses(); }
+
+void UI_Panel_ShouldEnableXray::Initialize(std::shared_ptr<PanelDataClass> panelData)
+{
+    auto input = std::dynamic_pointer_cast<PanelProgressButtonActionDataClass>(panelData);
+    if (!input) {
+        engine::Log::Error("The X-ray panel was opened without the power-up's spend action: it closes at once");
+        badInput_ = true;
+        return;
+    }
+    if (!ProgressButton) return;
+    std::function<void()> spend = input->panelProgressAction;
+    Ref<UI_Panel_ShouldEnableXray> self(this);
+    ProgressButton->onClick.AddListener([self, spend] {
+        if (!self || self->spentOnce_) return;
+        self->spentOnce_ = true;
+        if (spend) spend();
+    });
+}
+
+Routine UI_Panel_ShouldEnableXray::CloseAtOnce(Ref<UI_Panel_ShouldEnableXray> self)
+{
+    if (self && self->badInput_) self->ClearPanelRoutine();
+    co_await engine::NextFrame();
+}
+
+Routine UI_Panel_ShouldEnableXray::StartRoutinePanelSpecific() { return CloseAtOnce(Ref<UI_Panel_ShouldEnableXray>(this)); }
+
+Routine UI_Panel_ShouldEnableXray::OneFrame() { co_await engine::NextFrame(); }
+
+Routine UI_Panel_ShouldEnableXray::EndRoutinePanelSpecific() { return OneFrame(); }

@@ -1,0 +1,22 @@
+#include "game/core/DataControllerAquirable.h"
+
+#include "engine/core/GameObject.h"
+#include "game/core/audio/SoundManager.h"
+
+void DataControllerAquirable::Awake() { BindBuyMoreButton(); }
+
+void DataControllerAquirable::BindBuyMoreButton()
+{
+    if (!BuyMoreButton) return;
+    BuyMoreButton->onClick.RemoveAllListeners();
+    engine::Ref<DataControllerAquirable> self(this);
+    BuyMoreButton->onClick.AddListener([self] {
+        if (self) self->SetBuyMoreButtonEvent();
+    });
+    BuyMoreButton->onClick.AddListener([] { SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f); });
+}
+
+void DataControllerAquirable::ShowHideAquirableButton(bool show)
+{
+    if (BuyMoreButton) BuyMoreButton->gameObject()->SetActive(show);
+}
