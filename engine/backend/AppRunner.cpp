@@ -1,7 +1,5 @@
 #include "engine/backend/AppRunner.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "engine/backend/SdlBackend.h"
 
-#include <SDL.h>
-
 #include <vector>
+
+#include "engine/backend/SdlLibrary.h"
 
 #include "engine/core/AudioOutput.h"
 #include "engine/core/Engine.h"
@@ -23,63 +23,67 @@ SdlBackend::~SdlBackend() { Close(); }
 bool SdlBackend::Open(int width, int height, const std::string& title, std::string* error)
 {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (error) *error = SDL_GetError();
+    if (!sdl_) sdl_ = sdl::Load(error);
+    if (!sdl_) return false;
+    if (sdl_->InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = sdl_->GetError();
         return false;
     }
     videoInit_ = true;
     // Without a display SDL may fall back to a driver that shows nothing; that is a headless run.
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = sdl_->GetCurrentVideoDriver();
     std::string name = driver ? driver : "";
-    if (!SDL_getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+    if (!sdl_->getenv("SDL_VIDEODRIVER") && (name == "offscreen" || name == "dummy" || name == "evdev")) {
         if (error) *error = "only the '" + name + "' video driver is available";
         Close();
         return false;
     }
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    window_ = sdl_->CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (window_) renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (window_ && !renderer_) renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_) {
-        SDL_RenderSetLogicalSize(renderer_, width, height);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        sdl_->RenderSetLogicalSize(renderer_, width, height);
+        texture_ = sdl_->CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (!texture_) {
-        if (error) *error = SDL_GetError();
+        if (error) *error = sdl_->GetError();
         Close();
         return false;
     }
     width_ = width;
     height_ = height;
-    SDL_StopTextInput();  // SDL starts it with the window; a focused text field asks for it
+    sdl_->StopTextInput();  // SDL starts it with the window; a focused text field asks for it
     return true;
 }
 
 void SdlBackend::Close()
 {
-    if (audioDevice_) SDL_CloseAudioDevice(audioDevice_);
+    if (!sdl_) return;  // nothing was opened
+    if (audioDevice_) sdl_->CloseAudioDevice(audioDevice_);
     audioDevice_ = 0;
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (texture_) sdl_->DestroyTexture(texture_);
+    if (renderer_) sdl_->DestroyRenderer(renderer_);
+    if (window_) sdl_->DestroyWindow(window_);
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
-    if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (audioInit_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
+    if (videoInit_) sdl_->QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     audioInit_ = videoInit_ = false;
     mouseDown_ = false;
 }
 
 bool SdlBackend::PumpEvents(Engine* engine, const std::function<void()>& onBack)
 {
+    if (!sdl_) return true;  // no window, no events
     bool open = true;
     SDL_Event e;
     // With a logical size set, SDL reports mouse positions in frame pixels.
     auto toScreen = [this](int x, int y) {
         return Vector2(static_cast<float>(x), static_cast<float>(height_ - 1 - y));
     };
-    while (SDL_PollEvent(&e)) {
+    while (sdl_->PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
             open = false;
@@ -133,11 +137,11 @@ bool SdlBackend::PumpEvents(Engine* engine, const std::function<void()>& onBack)
     }
     // Text input (and an input method's window) only while a text field is focused.
     const bool wanted = EventSystem::Get().WantsTextInput();
-    if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (wanted != (sdl_->IsTextInputActive() == SDL_TRUE)) {
         if (wanted)
-            SDL_StartTextInput();
+            sdl_->StartTextInput();
         else
-            SDL_StopTextInput();
+            sdl_->StopTextInput();
     }
     return open;
 }
@@ -145,11 +149,11 @@ bool SdlBackend::PumpEvents(Engine* engine, const std::function<void()>& onBack)
 void SdlBackend::Present(const Image& frame)
 {
     if (!renderer_ || !texture_ || frame.width() != width_ || frame.height() != height_) return;
-    SDL_UpdateTexture(texture_, nullptr, frame.data(), frame.width() * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    sdl_->UpdateTexture(texture_, nullptr, frame.data(), frame.width() * 4);
+    sdl_->SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl_->RenderClear(renderer_);
+    sdl_->RenderCopy(renderer_, texture_, nullptr, nullptr);
+    sdl_->RenderPresent(renderer_);
 }
 
 Image SdlBackend::ReadBack() const
@@ -157,15 +161,21 @@ Image SdlBackend::ReadBack() const
     Image img;
     if (!renderer_) return img;
     img.Resize(width_, height_);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.data(), width_ * 4) != 0) return Image();
+    if (sdl_->RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, img.data(), width_ * 4) != 0) return Image();
     return img;
 }
 
 bool SdlBackend::OpenAudio(int sampleRate)
 {
+    std::string error;
+    if (!sdl_) sdl_ = sdl::Load(&error);
+    if (!sdl_) {
+        Log::Warning("sdl: no audio (" + error + "), playing silently");
+        return false;
+    }
     if (!audioInit_) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log::Warning(Log::Str("sdl: no audio (", SDL_GetError(), "), playing silently"));
+        if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log::Warning(Log::Str("sdl: no audio (", sdl_->GetError(), "), playing silently"));
             return false;
         }
         audioInit_ = true;
@@ -176,25 +186,25 @@ bool SdlBackend::OpenAudio(int sampleRate)
     want.channels = 2;
     want.samples = 1024;
     want.callback = nullptr;  // queued from the main thread
-    audioDevice_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    audioDevice_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!audioDevice_) {
-        Log::Warning(Log::Str("sdl: no audio device (", SDL_GetError(), "), playing silently"));
+        Log::Warning(Log::Str("sdl: no audio device (", sdl_->GetError(), "), playing silently"));
         return false;
     }
     sampleRate_ = have.freq;
-    SDL_PauseAudioDevice(audioDevice_, 0);
+    sdl_->PauseAudioDevice(audioDevice_, 0);
     return true;
 }
 
 void SdlBackend::FeedAudio()
 {
     if (!audioDevice_) return;
-    int queued = static_cast<int>(SDL_GetQueuedAudioSize(audioDevice_) / (sizeof(float) * 2));
+    int queued = static_cast<int>(sdl_->GetQueuedAudioSize(audioDevice_) / (sizeof(float) * 2));
     int missing = QueuedAudioFrames - queued;
     if (missing <= 0) return;
     std::vector<float> buffer(static_cast<size_t>(missing) * 2, 0.0f);
     AudioOutput::Mix(buffer.data(), missing, sampleRate_);
-    SDL_QueueAudio(audioDevice_, buffer.data(), static_cast<Uint32>(buffer.size() * sizeof(float)));
+    sdl_->QueueAudio(audioDevice_, buffer.data(), static_cast<Uint32>(buffer.size() * sizeof(float)));
 }
 
 } // namespace engine

@@ -5,7 +5,8 @@
 // focused it collects typed text for it (backspace and Enter too, and Escape
 // ends the edit). Audio is pulled from
 // AudioOutput on the main thread and queued to the device, so the mixer never
-// runs on another thread; a missing audio device is logged, not fatal.
+// runs on another thread; a missing audio device is logged, not fatal. SDL2 itself
+// is loaded by the first Open (see SdlLibrary.h); without it there is no window.
 
 #include <functional>
 #include <string>
@@ -19,6 +20,9 @@ struct SDL_Texture;
 namespace engine {
 
 class Engine;
+namespace sdl {
+struct Api;
+}
 
 class SdlBackend {
 public:
@@ -47,6 +51,7 @@ public:
     bool audioOpen() const { return audioDevice_ != 0; }
 
 private:
+    const sdl::Api* sdl_ = nullptr;  // SDL2's functions, loaded at the first Open (or OpenAudio)
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
