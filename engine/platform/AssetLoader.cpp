@@ -30,6 +30,12 @@ std::map<std::string, Template>& AssetLoader::Templates()
     return templates;
 }
 
+std::map<std::string, std::function<Template()>>& AssetLoader::Makers()
+{
+    static std::map<std::string, std::function<Template()>> makers;
+    return makers;
+}
+
 std::vector<AssetLoader::Instance>& AssetLoader::Instances()
 {
     static std::vector<Instance> instances;
@@ -48,11 +54,25 @@ AssetLoader::System& AssetLoader::TheSystem()
     return system;
 }
 
-void AssetLoader::RegisterTemplate(const std::string& path, Template tpl) { Templates()[path] = std::move(tpl); }
+void AssetLoader::RegisterTemplate(const std::string& path, Template tpl)
+{
+    Makers().erase(path);
+    Templates()[path] = std::move(tpl);
+}
 
-void AssetLoader::UnregisterTemplate(const std::string& path) { Templates().erase(path); }
+void AssetLoader::RegisterTemplateMaker(const std::string& path, std::function<Template()> make)
+{
+    Templates().erase(path);
+    Makers()[path] = std::move(make);
+}
 
-bool AssetLoader::IsRegistered(const std::string& path) { return Templates().count(path) > 0; }
+void AssetLoader::UnregisterTemplate(const std::string& path)
+{
+    Templates().erase(path);
+    Makers().erase(path);
+}
+
+bool AssetLoader::IsRegistered(const std::string& path) { return Templates().count(path) > 0 || Makers().count(path) > 0; }
 
 void AssetLoader::Enqueue(std::function<void()> complete)
 {
@@ -84,6 +104,13 @@ void AssetLoader::Fail(AssetOperation& op, std::string message)
 void AssetLoader::CompleteInstantiate(const InstantiateOp& op, const Ref<Transform>& parent, bool hadParent,
                                       std::optional<std::pair<Vector3, Quaternion>> placement)
 {
+    auto maker = Makers().find(op->path_);
+    if (maker != Makers().end()) {
+        // Made once; the maker goes before the template is stored, whatever it made.
+        const std::function<Template()> make = std::move(maker->second);
+        Makers().erase(maker);
+        Templates()[op->path_] = make ? make() : Template{};
+    }
     auto it = Templates().find(op->path_);
     if (it == Templates().end() || !it->second) {
         Fail(*op, Log::Str("Asset '", op->path_, "' could not be instantiated: no such template"));
@@ -191,6 +218,7 @@ int AssetLoader::PendingCount()
 void AssetLoader::Reset()
 {
     Templates().clear();
+    Makers().clear();
     Instances().clear();
     Requests().clear();
 }

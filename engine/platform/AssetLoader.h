@@ -93,6 +93,10 @@ class AssetLoader {
 public:
     // Templates by asset path; a second registration replaces the first.
     static void RegisterTemplate(const std::string& path, Template tpl);
+    // A template made by `make` when it is first instantiated, so start-up does not read what
+    // no one has asked for yet; an empty one (make failed, and said why) fails that request
+    // and every later one without asking again.
+    static void RegisterTemplateMaker(const std::string& path, std::function<Template()> make);
     static void UnregisterTemplate(const std::string& path);
     static bool IsRegistered(const std::string& path);
 
@@ -135,6 +139,7 @@ private:
     static void Fail(AssetOperation& op, std::string message);
 
     static std::map<std::string, Template>& Templates();
+    static std::map<std::string, std::function<Template()>>& Makers();
     static std::vector<Instance>& Instances();
     static std::vector<Request>& Requests();
 };

@@ -147,19 +147,19 @@ engine::Template ItemModelDescription::BuildTemplate() const
 
 int RegisterItemModelTemplates(const StorageDesignData& data, const std::filesystem::path& dataDir)
 {
-    std::map<std::string, bool> done;
     int registered = 0;
     for (const StorageObjectSO* item : data.Items()) {
         const std::string& path = item->AssetRef.path;
-        if (path.empty() || done.count(path) || engine::AssetLoader::IsRegistered(path)) continue;
-        ItemModelDescription model;
-        std::vector<engine::DataError> errors;
-        done[path] = ItemModelDescription::Load(path + ".json", model, &errors, dataDir);
-        if (!done[path]) {
-            for (const auto& e : errors) engine::Log::Error("Item model not registered: " + e.ToString());
-            continue;
-        }
-        engine::AssetLoader::RegisterTemplate(path, model.BuildTemplate());
+        if (path.empty() || engine::AssetLoader::IsRegistered(path)) continue;
+        engine::AssetLoader::RegisterTemplateMaker(path, [path, dataDir] {
+            ItemModelDescription model;
+            std::vector<engine::DataError> errors;
+            if (!ItemModelDescription::Load(path + ".json", model, &errors, dataDir)) {
+                for (const auto& e : errors) engine::Log::Error("Item model not built: " + e.ToString());
+                return engine::Template{};
+            }
+            return model.BuildTemplate();
+        });
         ++registered;
     }
     return registered;

@@ -47,6 +47,7 @@ struct ItemModelDescription {
 };
 
 // Registers the template of every item's model under its AssetRef, leaving
-// paths that are already registered; returns the number registered. Models
-// that do not load are logged and skipped.
+// paths that are already registered; returns the number registered. A model's
+// file is read when the item is first instantiated: one that does not load is
+// logged then, and its requests fail.
 int RegisterItemModelTemplates(const StorageDesignData& data, const std::filesystem::path& dataDir = {});

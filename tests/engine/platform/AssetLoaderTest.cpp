@@ -134,6 +134,51 @@ TEST_F(AssetLoaderTest, FailedRequestsLeaveNoResult)
     }
 }
 
+TEST_F(AssetLoaderTest, TemplateMakersRunOnceAtTheFirstRequest)
+{
+    int made = 0, failedMakes = 0;
+    AssetLoader::RegisterTemplateMaker("Items/Stool", [&made] {
+        ++made;
+        return ChairTemplate();
+    });
+    AssetLoader::RegisterTemplateMaker("Items/Broken", [&failedMakes] {
+        ++failedMakes;
+        Log::Error("model of Items/Broken is malformed");
+        return Template{};
+    });
+    EXPECT_TRUE(AssetLoader::IsRegistered("Items/Stool"));
+    EXPECT_EQ(made, 0) << "nothing is made before it is asked for";
+
+    InstantiateOp first = AssetLoader::InstantiateAsync(AssetReference("Items/Stool"), parent);
+    InstantiateOp second = AssetLoader::InstantiateAsync(AssetReference("Items/Stool"), parent);
+    engine.Step(0.1);
+    ASSERT_TRUE(first->result() && second->result());
+    EXPECT_EQ(second->result()->childCount(), 1u);
+    EXPECT_EQ(made, 1);
+
+    for (int i = 0; i < 2; ++i) {
+        LogCapture log;
+        InstantiateOp broken = AssetLoader::InstantiateAsync(AssetReference("Items/Broken"), parent);
+        engine.Step(0.1);
+        EXPECT_TRUE(broken->failed());
+        EXPECT_TRUE(log.Contains("no such template"));
+    }
+    EXPECT_EQ(failedMakes, 1) << "a failed maker is not asked again";
+
+    // A template registered over a maker wins, and the maker never runs.
+    AssetLoader::RegisterTemplateMaker("Items/Chair", [&made] {
+        ++made;
+        return Template{};
+    });
+    AssetLoader::RegisterTemplate("Items/Chair", ChairTemplate());
+    InstantiateOp chair = AssetLoader::InstantiateAsync(AssetReference("Items/Chair"), parent);
+    engine.Step(0.1);
+    EXPECT_TRUE(chair->result());
+    EXPECT_EQ(made, 1);
+    AssetLoader::UnregisterTemplate("Items/Stool");
+    EXPECT_FALSE(AssetLoader::IsRegistered("Items/Stool"));
+}
+
 TEST_F(AssetLoaderTest, UnloadingTheSceneEndsItsInstances)
 {
     SceneManager::Get().Register("Other", [](Scene& s) { s.CreateRoot("Keep"); });
