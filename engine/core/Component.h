@@ -51,6 +51,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+    friend class RoutineScheduler;
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awakeCalled_ = false;

@@ -41,11 +41,7 @@ Engine::~Engine()
     ProcessDestroys();
     SceneManager::Get().Clear();
     destroyQueue_.clear();
-    for (auto& r : routines_) {
-        r->DestroyFrames();
-        r->finished = true;
-    }
-    routines_.clear();
+    routines_.Clear();
     if (g_current == this) g_current = nullptr;
     Time::Reset();
 }
@@ -73,12 +69,12 @@ void Engine::Step(double unscaledDelta)
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
     RunStarts();
     RunUpdates(false);
-    RunRoutines();
+    routines_.RunReady();
     RunUpdates(true);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnLateUpdate();
     if (rendering_)
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
-    RunEndOfFrame();
+    routines_.RunEndOfFrame();
     ProcessDestroys();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameEnd();
 }
@@ -118,14 +114,19 @@ void Engine::Activate(GameObject* root)
         if (!c || !c->enabled_ || c->enableCalled_ || !c->awakeCalled_ || c->IsDestroyRequested()) continue;
         GameObject* go = c->gameObject();
         if (go->IsDestroyRequested() || !go->activeInHierarchy() || go->constructing_) continue;
-        c->enableCalled_ = true;
-        enabled_.push_back(c);
-        if (!c->startCalled_ && !c->startQueued_) {
-            c->startQueued_ = true;
-            startQueue_.push_back(c);
-        }
-        Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+        Enable(c);
     }
+}
+
+void Engine::Enable(Component* c)
+{
+    c->enableCalled_ = true;
+    enabled_.push_back(c);
+    if (!c->startCalled_ && !c->startQueued_) {
+        c->startQueued_ = true;
+        startQueue_.push_back(c);
+    }
+    Guarded(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void Engine::CallDisable(Component* c)
@@ -154,11 +155,7 @@ void Engine::ComponentAdded(Component* c)
     c->awakeCalled_ = true;
     Guarded(c, "Awake", [c] { c->Awake(); });
     if (!c->enabled_ || c->IsDestroyRequested() || go->IsDestroyRequested() || !go->activeInHierarchy()) return;
-    c->enableCalled_ = true;
-    enabled_.push_back(c);
-    c->startQueued_ = true;
-    startQueue_.push_back(c);
-    Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+    Enable(c);
 }
 
 void Engine::ComponentEnabledChanged(Component* c)
@@ -171,13 +168,7 @@ void Engine::ComponentEnabledChanged(Component* c)
             Guarded(c, "Awake", [c] { c->Awake(); });
         }
         if (c->enableCalled_ || !c->enabled_) return;
-        c->enableCalled_ = true;
-        enabled_.push_back(c);
-        if (!c->startCalled_ && !c->startQueued_) {
-            c->startQueued_ = true;
-            startQueue_.push_back(c);
-        }
-        Guarded(c, "OnEnable", [c] { c->OnEnable(); });
+        Enable(c);
     } else {
         CallDisable(c);
     }
@@ -309,135 +300,12 @@ void Engine::ProcessDestroys()
 
 // ---- routines ----------------------------------------------------------------
 
-RoutineHandle Engine::StartRoutine(Component* host, Routine routine)
-{
-    if (!routine.valid()) return {};
-    auto state = std::make_shared<RoutineState>();
-    state->host = Ref<Component>(host);
-    Routine::Handle h = routine.release();
-    h.promise().state = state.get();
-    state->stack.push_back(h);
-    routines_.push_back(state);
-    if (host) {
-        auto& list = host->routines_;
-        list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }), list.end());
-        list.push_back(state);
-    }
-    Resume(state);
-    return RoutineHandle(state);
-}
+RoutineHandle Engine::StartRoutine(Component* host, Routine routine) { return routines_.Start(host, std::move(routine)); }
 
-void Engine::StopRoutine(const std::shared_ptr<RoutineState>& state)
-{
-    if (!state || state->finished) return;
-    if (state->running) {
-        state->stopRequested = true;  // takes effect at its next suspension
-        return;
-    }
-    state->DestroyFrames();
-    state->finished = true;
-    state->finishedFrame = Time::frameCount();
-    state->host.reset();
-}
+void Engine::StopRoutine(const std::shared_ptr<RoutineState>& state) { routines_.Stop(state); }
 
-void Engine::StopRoutinesOf(Component* host)
-{
-    if (!host) return;
-    std::vector<std::weak_ptr<RoutineState>> list;
-    list.swap(host->routines_);
-    for (auto& w : list)
-        if (auto s = w.lock()) StopRoutine(s);
-}
+void Engine::StopRoutinesOf(Component* host) { routines_.StopAllOf(host); }
 
-void Engine::Resume(const std::shared_ptr<RoutineState>& keep)
-{
-    RoutineState* s = keep.get();
-    if (s->finished || s->running || s->stack.empty()) return;
-    s->running = true;
-    s->wait = WaitKind::None;
-    s->predicate = nullptr;
-    s->other.reset();
-    Routine::Handle leaf = s->stack.back();
-    leaf.resume();
-    s->running = false;
-
-    if (s->stopRequested) {
-        s->stopRequested = false;
-        StopRoutine(keep);
-        return;
-    }
-    Routine::Handle top = s->stack.back();
-    if (!top.done()) return;
-    if (top.promise().error) {
-        try {
-            std::rethrow_exception(top.promise().error);
-        } catch (const std::exception& ex) {
-            Log::Error(Log::Str("Routine failed: ", ex.what()));
-        } catch (...) {
-            Log::Error("Routine failed with an unknown error");
-        }
-        StopRoutine(keep);
-        return;
-    }
-    s->stack.pop_back();
-    top.destroy();
-    if (s->stack.empty()) {
-        s->finished = true;
-        s->finishedFrame = Time::frameCount();
-        s->host.reset();
-        return;
-    }
-    // The nested routine ended: its caller goes on next frame.
-    s->wait = WaitKind::NextFrame;
-    s->waitFrame = Time::frameCount();
-    s->readyFrame = s->waitFrame + 1;
-}
-
-bool Engine::Ready(const RoutineState& s) const
-{
-    const int64_t frame = Time::frameCount();
-    constexpr double kEps = 1e-7;
-    switch (s.wait) {
-    case WaitKind::None: return true;
-    case WaitKind::NextFrame: return frame >= s.readyFrame;
-    case WaitKind::GameTime: return frame > s.waitFrame && Time::timeAsDouble() + kEps >= s.until;
-    case WaitKind::RealTime: return frame > s.waitFrame && Time::unscaledTimeAsDouble() + kEps >= s.until;
-    case WaitKind::Predicate:
-        if (frame <= s.waitFrame) return false;
-        try {
-            return !s.predicate || s.predicate();
-        } catch (const std::exception& ex) {
-            Log::Error(Log::Str("Routine wait condition failed: ", ex.what()));
-            return true;
-        }
-    case WaitKind::EndOfFrame: return false;
-    case WaitKind::Other: return !s.other || (s.other->finished && frame > s.other->finishedFrame);
-    }
-    return false;
-}
-
-void Engine::RunRoutines()
-{
-    std::vector<std::shared_ptr<RoutineState>> snapshot = routines_;
-    for (auto& s : snapshot)
-        if (!s->finished && !s->running && Ready(*s)) Resume(s);
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const auto& s) { return s->finished; }),
-                    routines_.end());
-}
-
-void Engine::RunEndOfFrame()
-{
-    const int64_t frame = Time::frameCount();
-    std::vector<std::shared_ptr<RoutineState>> snapshot;
-    for (auto& s : routines_)
-        if (!s->finished && s->wait == WaitKind::EndOfFrame && s->waitFrame <= frame) snapshot.push_back(s);
-    for (auto& s : snapshot)
-        if (!s->finished && s->wait == WaitKind::EndOfFrame) Resume(s);
-}
-
-size_t Engine::RunningRoutineCount() const
-{
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
-}
+size_t Engine::RunningRoutineCount() const { return routines_.RunningCount(); }
 
 } // namespace engine

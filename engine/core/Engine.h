@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 
@@ -66,7 +67,6 @@ public:
     RoutineHandle StartRoutine(Component* host, Routine routine);
     void StopRoutine(const std::shared_ptr<RoutineState>& state);
     void StopRoutinesOf(Component* host);
-    void Resume(const std::shared_ptr<RoutineState>& state);
     void RequestDestroy(Object* obj);
     void Activate(GameObject* root);           // after creation, activation or reparenting
     void Deactivate(GameObject* root, bool destroying);  // before deactivation
@@ -79,14 +79,13 @@ public:
 private:
     void RunStarts();
     void RunUpdates(bool late);
-    void RunRoutines();
-    void RunEndOfFrame();
     void ProcessDestroys();
-    bool Ready(const RoutineState& s) const;
+    void Enable(Component* c);  // OnEnable, after queueing its Start if it has not had one
     void CallDisable(Component* c);
     void DestroyComponentNow(Component* c);
 
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    FrameTimeClock clock_;
+    RoutineScheduler routines_{clock_};
     std::vector<Component*> enabled_;     // components whose OnEnable ran, in order
     std::vector<Component*> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;  // handles: an entry freed meanwhile reads as gone

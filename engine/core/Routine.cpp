@@ -1,6 +1,6 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/RoutineScheduler.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ bool RoutineHandle::IsRunning() const { return s_ && !s_->finished; }
 
 bool RoutineHandle::Awaiter::await_ready() const noexcept
 {
-    return !target || (target->finished && Time::frameCount() > target->finishedFrame);
+    return !target || (target->finished && target->Frame() > target->finishedFrame);
 }
 
 void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) noexcept
@@ -28,59 +28,65 @@ void RoutineHandle::Awaiter::await_suspend(Routine::Handle h) noexcept
     RoutineState* s = StateOf(h);
     s->wait = WaitKind::Other;
     s->other = target;
-    s->waitFrame = Time::frameCount();
+    s->waitFrame = s->Frame();
 }
 
 void NextFrame::await_suspend(Routine::Handle h) noexcept
 {
     RoutineState* s = StateOf(h);
     s->wait = WaitKind::NextFrame;
-    s->waitFrame = Time::frameCount();
+    s->waitFrame = s->Frame();
     s->readyFrame = s->waitFrame + 1;
 }
 
 void Seconds::await_suspend(Routine::Handle h) noexcept
 {
     RoutineState* s = StateOf(h);
-    s->waitFrame = Time::frameCount();
+    s->waitFrame = s->Frame();
     if (seconds <= 0) {
         s->wait = WaitKind::NextFrame;
         s->readyFrame = s->waitFrame + 1;
         return;
     }
     s->wait = WaitKind::GameTime;
-    s->until = Time::timeAsDouble() + seconds;
+    s->until = s->clock->gameTime() + seconds;
 }
 
 void RealSeconds::await_suspend(Routine::Handle h) noexcept
 {
     RoutineState* s = StateOf(h);
-    s->waitFrame = Time::frameCount();
+    s->waitFrame = s->Frame();
     if (seconds <= 0) {
         s->wait = WaitKind::NextFrame;
         s->readyFrame = s->waitFrame + 1;
         return;
     }
     s->wait = WaitKind::RealTime;
-    s->until = Time::unscaledTimeAsDouble() + seconds;
+    s->until = s->clock->realTime() + seconds;
 }
 
 void Until::await_suspend(Routine::Handle h) noexcept
 {
-    RoutineState* s = StateOf(h);
-    s->wait = WaitKind::Predicate;
-    s->waitFrame = Time::frameCount();
-    s->predicate = std::move(predicate);
+    StateOf(h)->WaitUntil(std::move(predicate));
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) noexcept
 {
     RoutineState* s = StateOf(h);
     s->wait = WaitKind::EndOfFrame;
-    s->waitFrame = Time::frameCount();
+    s->waitFrame = s->Frame();
 }
 
 RoutineState::~RoutineState() { DestroyFrames(); }
+
+int64_t RoutineState::Frame() const { return clock->frame(); }
+
+void RoutineState::WaitUntil(std::function<bool()> pred)
+{
+    wait = WaitKind::Predicate;
+    waitFrame = Frame();
+    predicate = std::move(pred);
+}
 
 void RoutineState::DestroyFrames()
 {

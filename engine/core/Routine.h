@@ -25,6 +25,7 @@
 namespace engine {
 
 class Component;
+class RoutineClock;
 struct RoutineState;
 
 // [[nodiscard]]: a routine called and dropped never runs, so dropping one is an error.
@@ -114,6 +115,8 @@ enum class WaitKind { None, NextFrame, GameTime, RealTime, Predicate, EndOfFrame
 
 struct RoutineState {
     Ref<Component> host;
+    const RoutineClock* clock = nullptr;  // the scheduler's
+
     std::vector<Routine::Handle> stack;  // root first, the running leaf last
     WaitKind wait = WaitKind::None;
     int64_t waitFrame = 0;   // frame in which the wait began
@@ -128,6 +131,9 @@ struct RoutineState {
 
     ~RoutineState();
     void DestroyFrames();
+    int64_t Frame() const;
+    // Waits from the next frame on until pred holds.
+    void WaitUntil(std::function<bool()> pred);
 };
 
 // ---- waits ----------------------------------------------------------------

@@ -22,11 +22,8 @@ GameObject* Scene::CreateRoot(const std::string& name)
 
 void AsyncOperation::Awaiter::await_suspend(Routine::Handle h) noexcept
 {
-    RoutineState* s = h.promise().state;
-    s->wait = WaitKind::Predicate;
-    s->waitFrame = Time::frameCount();
     std::shared_ptr<AsyncOperation> target = op;
-    s->predicate = [target] { return target->isDone(); };
+    h.promise().state->WaitUntil([target] { return target->isDone(); });
 }
 
 SceneManager& SceneManager::Get()

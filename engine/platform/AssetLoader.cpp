@@ -17,11 +17,8 @@ public:
 
 void AssetOperationAwaiter::await_suspend(Routine::Handle h) noexcept
 {
-    RoutineState* s = h.promise().state;
-    s->wait = WaitKind::Predicate;
-    s->waitFrame = Time::frameCount();
     std::shared_ptr<AssetOperation> target = op;
-    s->predicate = [target] { return target->isDone(); };
+    h.promise().state->WaitUntil([target] { return target->isDone(); });
 }
 
 std::map<std::string, Template>& AssetLoader::Templates()
