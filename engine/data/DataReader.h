@@ -29,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/data/EnumNames.h"
 
 namespace engine {
 
@@ -54,10 +55,6 @@ struct DataRange {
     bool Contains(T v) const { return (!min || v >= *min) && (!max || v <= *max); }
 };
 
-// The names of an enumeration as design data writes them; a field may hold
-// the name or the number of a listed value.
-template <typename E>
-using EnumNames = std::vector<std::pair<std::string_view, E>>;
 
 namespace detail {
 struct RefSlot {

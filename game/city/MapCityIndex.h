@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/data/DataReader.h"
+#include "engine/data/EnumNames.h"
 
 enum class MapCityIndex : int {
     City_01 = 0,

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/data/DataReader.h"
+#include "engine/data/EnumNames.h"
 
 enum class ObjectType : int { Common = 0, Rare = 1, Special = 2, Underground = 3, _BOX = 4 };
 
