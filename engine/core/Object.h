@@ -47,7 +47,8 @@ public:
     Ref(T* p)
     {
         if (p) {
-            life_ = static_cast<const Object*>(p)->life();
+            object_ = const_cast<Object*>(static_cast<const Object*>(p));
+            life_ = object_->life();
             ptr_ = p;
         }
     }
@@ -57,6 +58,8 @@ public:
     }
 
     T* get() const { return (life_ && life_->alive) ? ptr_ : nullptr; }
+    // The same object as a plain Object, usable where T is only declared.
+    Object* object() const { return (life_ && life_->alive) ? object_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -67,6 +70,7 @@ public:
     {
         life_.reset();
         ptr_ = nullptr;
+        object_ = nullptr;
     }
 
     template <typename U>
@@ -78,6 +82,7 @@ public:
 private:
     std::shared_ptr<ObjectLife> life_;
     T* ptr_ = nullptr;
+    Object* object_ = nullptr;
 };
 
 } // namespace engine

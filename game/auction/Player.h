@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/auction/CharacterSO.h"
-#include "game/auction/UI_Person.h"
+#include "game/bidding/UI_Person.h"
 #include "game/storage/StorageUnit.h"
 
 class Player {

@@ -8,9 +8,8 @@
 #include "game/city/CityGarageConnector.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/scenes/SceneScaffold.h"
 #include "game/storage/StorageDesignData.h"
-#include "game/ui/CounterWidgets.h"
+#include "game/counters/CounterWidgets.h"
 #include "game/ui/StreetBackdrop.h"
 #include "game/ui/UI_PanelTemplates.h"
 
@@ -63,16 +62,16 @@ void CityFacility::Start()
     });
 }
 
-void BuildCityMainContent(engine::Scene& /*scene*/, const SceneScaffold& s)
+void BuildCityMainContent(engine::RectTransform* content)
 {
     const UiTheme& theme = GameTheme();
     StreetBackdropLook street;
     street.doors = false;
     street.groundTop = -420;
-    BuildStreetBackdrop(s.content, street);
+    BuildStreetBackdrop(content, street);
 
     // The storage facility the player drives to: a building with its units' doors and its number on a sign.
-    engine::RectTransform* rect = PanelNode("Facility", s.content, {0, 0}, {520, 360});
+    engine::RectTransform* rect = PanelNode("Facility", content, {0, 0}, {520, 360});
     auto* facility = rect->gameObject()->AddComponent<CityFacility>();
     facility->PlayButton = ThemeButton(rect->gameObject()->AddComponent<engine::Button>(), PanelFill(rect, UiLook::Facility, true));
     PanelFill(PanelNode("Roof", rect, {0, 165}, {560, 50}), theme.scenery.roof)->box.cornerRadius = 12;
@@ -90,7 +89,7 @@ void BuildCityMainContent(engine::Scene& /*scene*/, const SceneScaffold& s)
     facility->Label = PanelLabel(PanelNode("Text", sign, {0, 0}, {140, 80}), theme.type.heading, theme.text.onDark);
 
     // The player's counters along the top, so what a visit paid shows on coming back.
-    engine::RectTransform* bar = PanelNode("TopBar", s.content, {0, 880}, {1080, 110});
+    engine::RectTransform* bar = PanelNode("TopBar", content, {0, 880}, {1080, 110});
     BuildLevelBar(bar, {-335, 0}, {370, 90});
     BuildMoneyCounter(bar, {-15, 0}, {250, 90});
     BuildDiamondsCounter(bar, {205, 0}, {170, 90});

@@ -23,9 +23,8 @@ public:
     void Start() override;
 };
 
-struct SceneScaffold;
 namespace engine {
-class Scene;
+class RectTransform;
 }
-// The least map: the current level's facility in the middle of the screen.
-void BuildCityMainContent(engine::Scene& scene, const SceneScaffold& s);
+// The least map, under the scene's content node: the current level's facility in the middle of the screen.
+void BuildCityMainContent(engine::RectTransform* content);

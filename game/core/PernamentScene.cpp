@@ -2,33 +2,25 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/auction/PowerUpShowerApprisal.h"
-#include "game/auction/PowerUpShowerKickout.h"
-#include "game/auction/PowerUpShowerXray.h"
-#include "game/city/CityGarageConnector.h"
-#include "game/city/LeagueManager.h"
-#include "game/core/DataController.h"
 #include "game/core/DataManagerAbstract.h"
-#include "game/core/DiamondsManager.h"
-#include "game/core/EnergyManager.h"
 #include "game/core/LevelUpManager.h"
-#include "game/core/MoneyManager.h"
-#include "game/core/SaveLoadManager.h"
-#include "game/core/TimeStampManager.h"
-#include "game/core/audio/MusicManager.h"
-#include "game/core/audio/SoundManager.h"
-#include "game/core/localisation/LocalizationManager.h"
-#include "game/dumpster/CityDumpsterConnector.h"
-#include "game/dumpster/DumpsterDivingManager.h"
-#include "game/pawnshop/CityPawnShopConnector.h"
-#include "game/pawnshop/PawnShopManager.h"
-#include "game/pawnshop/PawnShopPawnPeopleManager.h"
-#include "game/rewards/AdsManager.h"
-#include "game/rewards/AquirableManager.h"
-#include "game/storage/ItemsDistributionManager.h"
-#include "game/tutorial/TutorialManager.h"
-#include "game/ui/TransitionManager.h"
-#include "game/ui/UI_PanelSpawner.h"
+#include "game/core/PernamentSceneAbstractComponent.h"
+
+// The hub knows most of its managers only by name: the higher layers define them and the hub
+// builder sets the fields. What the hub itself calls is their start-up and counter bases.
+namespace {
+template <typename M>
+PernamentSceneAbstractComponent* Started(const engine::Ref<M>& manager)
+{
+    return dynamic_cast<PernamentSceneAbstractComponent*>(manager.object());
+}
+
+template <typename M>
+DataManagerAbstract* Counter(const engine::Ref<M>& manager)
+{
+    return dynamic_cast<DataManagerAbstract*>(manager.object());
+}
+} // namespace
 
 PernamentScene* PernamentScene::instance = nullptr;
 
@@ -56,30 +48,30 @@ void PernamentScene::OnDestroy()
 
 std::vector<PernamentSceneAbstractComponent*> PernamentScene::StartedManagers() const
 {
-    return {saveLoadMgr.get(),
-            adsManager.get(),
-            panelSpawner.get(),
-            TransitionMgr.get(),
-            CityDumpsterConnector.get(),
-            CityPawnShopConnector.get(),
-            CityGarageConnector.get(),
-            timeStampManager.get(),
-            moneyManager.get(),
-            energyManager.get(),
-            diamondsManager.get(),
-            leagueManager.get(),
-            dumpsterDivingManager.get(),
-            pawnShopmanager.get(),
-            pawnShopPawnPeopleManager.get(),
-            tutorialManager.get(),
-            SoundManager.get(),
-            MusicManager.get(),
-            aguirableManager.get(),
-            localizationManager.get(),
-            ApprisalShowerManager.get(),
-            XrayShowerManager.get(),
-            KickoutShowerManager.get(),
-            itemDistributMgr.get()};
+    return {Started(saveLoadMgr),
+            Started(adsManager),
+            Started(panelSpawner),
+            Started(TransitionMgr),
+            Started(CityDumpsterConnector),
+            Started(CityPawnShopConnector),
+            Started(CityGarageConnector),
+            Started(timeStampManager),
+            Started(moneyManager),
+            Started(energyManager),
+            Started(diamondsManager),
+            Started(leagueManager),
+            Started(dumpsterDivingManager),
+            Started(pawnShopmanager),
+            Started(pawnShopPawnPeopleManager),
+            Started(tutorialManager),
+            Started(SoundManager),
+            Started(MusicManager),
+            Started(aguirableManager),
+            Started(localizationManager),
+            Started(ApprisalShowerManager),
+            Started(XrayShowerManager),
+            Started(KickoutShowerManager),
+            Started(itemDistributMgr)};
 }
 
 void PernamentScene::AwakeInitialize() { RunPhase(true); }
@@ -114,9 +106,9 @@ void PernamentScene::ConnectToManager(DataManagersTypes managerType, DataControl
 {
     DataManagerAbstract* target = nullptr;
     switch (managerType) {
-    case DataManagersTypes::moneyManager: target = moneyManager.get(); break;
-    case DataManagersTypes::diamondsManager: target = diamondsManager.get(); break;
-    case DataManagersTypes::energyManager: target = energyManager.get(); break;
+    case DataManagersTypes::moneyManager: target = Counter(moneyManager); break;
+    case DataManagersTypes::diamondsManager: target = Counter(diamondsManager); break;
+    case DataManagersTypes::energyManager: target = Counter(energyManager); break;
     case DataManagersTypes::levelUpManager:
         if (levelUpManager) levelUpManager->ConnectController(datacontroller, Disconect);
         return;
@@ -127,11 +119,11 @@ void PernamentScene::ConnectToManager(DataManagersTypes managerType, DataControl
         target = DataManagerAbstract::SceneManagerOf(managerType);
         break;
     case DataManagersTypes::PlayerNameAndID: return;
-    case DataManagersTypes::Inventory: target = pawnShopmanager.get(); break;
-    case DataManagersTypes::PawnShopPeople: target = pawnShopPawnPeopleManager.get(); break;
-    case DataManagersTypes::powerUpXrayShower: target = XrayShowerManager.get(); break;
-    case DataManagersTypes::powerUpKickOfShower: target = KickoutShowerManager.get(); break;
-    case DataManagersTypes::powerUpApprisalShower: target = ApprisalShowerManager.get(); break;
+    case DataManagersTypes::Inventory: target = Counter(pawnShopmanager); break;
+    case DataManagersTypes::PawnShopPeople: target = Counter(pawnShopPawnPeopleManager); break;
+    case DataManagersTypes::powerUpXrayShower: target = Counter(XrayShowerManager); break;
+    case DataManagersTypes::powerUpKickOfShower: target = Counter(KickoutShowerManager); break;
+    case DataManagersTypes::powerUpApprisalShower: target = Counter(ApprisalShowerManager); break;
     }
     if (target) target->ConnectController(datacontroller, Disconect);
 }

@@ -12,10 +12,13 @@ void TestingManager::Awake()
         return;
     }
     instance = this;
+    live = this;
     engine::SceneManager::Get().DontDestroyOnLoad(gameObject());  // kept across scene changes once created
 }
 
 void TestingManager::OnDestroy()
 {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    live = nullptr;
 }

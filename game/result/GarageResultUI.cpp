@@ -10,10 +10,10 @@
 #include "game/auction/GamePlayManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/core/localisation/TextKeysGarage.h"
+#include "game/counters/CounterWidgets.h"
 #include "game/result/GarageResultScreens.h"
 #include "game/storage/UI_StorageValuePanel.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
-#include "game/ui/CounterWidgets.h"
 #include "game/ui/UI_PanelTemplates.h"
 
 namespace {

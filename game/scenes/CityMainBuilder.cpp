@@ -6,5 +6,5 @@
 void BuildCityMainScene(engine::Scene& scene)
 {
     SceneScaffold s = BuildSceneScaffold(scene, "City_Main", engine::Color(0.20f, 0.35f, 0.20f, 1.0f));
-    BuildCityMainContent(scene, s);
+    BuildCityMainContent(s.content);
 }

@@ -37,7 +37,7 @@
 #include "game/rewards/AquirableManager.h"
 #include "game/storage/ItemsDistributionManager.h"
 #include "game/tutorial/TutorialManager.h"
-#include "game/ui/QuitGameController.h"
+#include "game/menu/QuitGameController.h"
 #include "game/ui/TransitionManager.h"
 #include "game/ui/UI_PanelSpawner.h"
 

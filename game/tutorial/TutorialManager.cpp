@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/devtools/TestingManager.h"
+#include "game/core/DeveloperFlags.h"
 
 bool TutorialManager::CanIRunGlobalTutorial(TutorialProgressGlobal tutorialProgress) const
 {
-    if (TestingManager::Flag(&TestingManager::DisableTutorial)) return false;
+    if (DeveloperFlags::Flag(&DeveloperFlags::DisableTutorial)) return false;
     PernamentScene* hub = PernamentScene::instance;
     if (!hub || !hub->saveLoadMgr) return false;
     const auto& record = hub->saveLoadMgr->LastSavedData.TutorialProgressData;

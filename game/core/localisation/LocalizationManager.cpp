@@ -10,7 +10,7 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/localisation/ILocalizedStaticText.h"
-#include "game/devtools/TestingManager.h"
+#include "game/core/DeveloperFlags.h"
 
 using engine::Log;
 using engine::SystemLanguage;
@@ -68,7 +68,7 @@ void LocalizationManager::AwakeInitialize()
 void LocalizationManager::StartInitialize()
 {
     // A developer aid for trying device languages; normal play never runs it.
-    if (TestingManager::Flag(&TestingManager::CheckSystemLanguageInUpdate)) StartRoutine(CheckSystemLanguage());
+    if (DeveloperFlags::Flag(&DeveloperFlags::CheckSystemLanguageInUpdate)) StartRoutine(CheckSystemLanguage());
 }
 
 void LocalizationManager::OnDestroy()

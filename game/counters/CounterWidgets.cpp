@@ -1,4 +1,4 @@
-#include "game/ui/CounterWidgets.h"
+#include "game/counters/CounterWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"

@@ -1,3 +1,0 @@
-#pragma once
-// The bidding screen lives with its own screens.
-#include "game/bidding/UI_Bidding.h"

@@ -1,0 +1,3 @@
+#include "game/core/DeveloperFlags.h"
+
+const DeveloperFlags* DeveloperFlags::live = nullptr;
