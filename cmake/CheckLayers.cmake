@@ -4,6 +4,8 @@
 if(NOT SOURCE_ROOT OR NOT LAYERS_FILE)
   message(FATAL_ERROR "CheckLayers: SOURCE_ROOT and LAYERS_FILE are required")
 endif()
+# A relative root would match no file and pass everything.
+get_filename_component(SOURCE_ROOT "${SOURCE_ROOT}" ABSOLUTE)
 include(${LAYERS_FILE})
 
 # Every folder gets a rank: its place in the whole list. Within a library a folder may include
@@ -28,6 +30,9 @@ set(used_exceptions "")
 set(include_regex "^[ \t]*#[ \t]*include[ \t]*[\"<]game/([^/\">]+)/")
 
 file(GLOB_RECURSE game_files RELATIVE ${SOURCE_ROOT}/game ${SOURCE_ROOT}/game/*.h ${SOURCE_ROOT}/game/*.cpp)
+if(NOT game_files)
+  list(APPEND errors "no game sources under ${SOURCE_ROOT}/game")
+endif()
 foreach(rel ${game_files})
   string(FIND "${rel}" "/" slash)
   if(slash EQUAL -1)

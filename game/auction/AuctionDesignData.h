@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/data/DataRegistry.h"
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 #include "game/auction/PlayerBiddingLimitRatesSO.h"
 #include "game/city/MapCityIndex.h"
 #include "game/city/StorageLevelSO.h"

@@ -9,7 +9,7 @@
 #include "engine/serial/PlatformRandom.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/KickOfPlayerManager.h"
-#include "game/core/MoneyManager.h"
+#include "game/counters/MoneyManager.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TextFormat.h"

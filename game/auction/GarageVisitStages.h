@@ -9,8 +9,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "game/auction/CharacterSO.h"
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/CharacterSO.h"
+#include "game/core/StorageObjectSO.h"
 #include "game/storage/StorageUnit.h"
 
 class PlayerManager;

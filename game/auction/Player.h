@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 #include "game/bidding/UI_Person.h"
 #include "game/storage/StorageUnit.h"
 

@@ -2,7 +2,7 @@
 // Count widgets of the three power-ups, fed by the hub's showers wherever
 // they are placed; they show the bare count.
 
-#include "game/core/DataController.h"
+#include "game/counters/DataController.h"
 
 class XrayController : public DataController {
 public:

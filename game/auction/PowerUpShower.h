@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "game/core/DataControllerList.h"
+#include "game/counters/DataControllerList.h"
 #include "game/core/DataManagerAbstract.h"
 
 template <typename Widget, typename GarageManager, DataManagersTypes Type>

@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 
 enum class ShowMethod : int { JustImageWithShadow = 0, ImageInsideSquare = 1 };
 

@@ -5,6 +5,6 @@
 #include <memory>
 
 #include "engine/ui/Sprite.h"
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 
 std::shared_ptr<const engine::Sprite> CharacterPortrait(const CharacterSO& character);

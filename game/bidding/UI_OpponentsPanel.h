@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 
 class Player;
 

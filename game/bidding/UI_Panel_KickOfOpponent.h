@@ -12,7 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 #include "game/ui/UI_Panel_Logic_Abstact.h"
 #include "game/ui/UI_Panel_SelectorController.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 #include "game/city/MapCityIndex.h"
 #include "game/storage/StorageObjectGroupSO.h"
 

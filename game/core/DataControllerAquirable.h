@@ -4,7 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
-#include "game/core/DataController.h"
+#include "game/counters/DataController.h"
 
 class DataControllerAquirable : public DataController {
 public:

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/core/DataController.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/rewards/AquirableManager.h"
+#include "game/core/services/AquirableService.h"
 
 namespace {
 int* StoredField(PlayerSavedData* p, DataManagersTypes t)
@@ -95,8 +94,8 @@ void DataManagerAbstract::AddValue(int Value, bool CanbeMoreThanMaxvalue, bool J
     int old = StoreValue(Value, CanbeMoreThanMaxvalue);
     int now = GetStoredIntData(ManagerType());
     ShowText(old, now, MaxValue, JustInitializing, WaitBefore);
-    if (PernamentScene* hub = PernamentScene::instance; hub && hub->aguirableManager)
-        hub->aguirableManager->RecalculateCurrentButtonAvailablility();
+    if (PernamentScene* hub = PernamentScene::instance)
+        if (AquirableService* aquirables = hub->Aquirables()) aquirables->RecalculateCurrentButtonAvailablility();
 }
 
 bool DataManagerAbstract::DoIHaveEnough(int howMuchINeed) const
@@ -108,14 +107,4 @@ void DataManagerAbstract::ShowTextNoParams()
 {
     int n = GetStoredIntData(ManagerType());
     ShowText(n, n, MaxValue, true, 0);
-}
-
-engine::Routine DataManagerAbstract::ShowOneValue(engine::Ref<DataManagerAbstract> manager, int OldValue, int MaxValue_,
-                                                  int waitBefore, engine::Ref<DataController> display, bool playsound)
-{
-    if (waitBefore != 0) co_await engine::Seconds(static_cast<float>(waitBefore));
-    if (!manager || !display) co_return;
-    const int now = GetStoredIntData(manager->ManagerType());
-    engine::Routine count = display->AnimateText(OldValue, now, MaxValue_, playsound);
-    co_await count;
 }

@@ -33,9 +33,4 @@ public:
     int StoreValue(int AddedValue, bool CanBeMoreThanMax);
     bool DoIHaveEnough(int howMuchINeed) const;
     void ShowTextNoParams();
-
-    // One display's count-up after a wait in game time; the number is read
-    // when the count-up starts, and a display gone by then is skipped.
-    static engine::Routine ShowOneValue(engine::Ref<DataManagerAbstract> manager, int OldValue, int MaxValue_,
-                                        int waitBefore, engine::Ref<DataController> display, bool playsound);
 };

@@ -3,8 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "game/core/DataManagerAbstract.h"
-#include "game/core/LevelUpManager.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
+#include "game/core/services/AquirableService.h"
+#include "game/core/services/DisplayConnectable.h"
+#include "game/core/services/LeagueService.h"
+#include "game/core/services/PawnShopService.h"
+#include "game/core/services/TutorialService.h"
 
 // The hub knows most of its managers only by name: the higher layers define them and the hub
 // builder sets the fields. What the hub itself calls is their start-up and counter bases.
@@ -19,6 +23,12 @@ template <typename M>
 DataManagerAbstract* Counter(const engine::Ref<M>& manager)
 {
     return dynamic_cast<DataManagerAbstract*>(manager.object());
+}
+
+template <typename Service, typename M>
+Service* ServiceOf(const engine::Ref<M>& manager)
+{
+    return dynamic_cast<Service*>(manager.object());
 }
 } // namespace
 
@@ -45,6 +55,11 @@ void PernamentScene::OnDestroy()
 {
     if (instance == this) instance = nullptr;
 }
+
+AquirableService* PernamentScene::Aquirables() const { return ServiceOf<AquirableService>(aguirableManager); }
+PawnShopService* PernamentScene::PawnShop() const { return ServiceOf<PawnShopService>(pawnShopmanager); }
+LeagueService* PernamentScene::League() const { return ServiceOf<LeagueService>(leagueManager); }
+TutorialService* PernamentScene::Tutorials() const { return ServiceOf<TutorialService>(tutorialManager); }
 
 std::vector<PernamentSceneAbstractComponent*> PernamentScene::StartedManagers() const
 {
@@ -110,7 +125,7 @@ void PernamentScene::ConnectToManager(DataManagersTypes managerType, DataControl
     case DataManagersTypes::diamondsManager: target = Counter(diamondsManager); break;
     case DataManagersTypes::energyManager: target = Counter(energyManager); break;
     case DataManagersTypes::levelUpManager:
-        if (levelUpManager) levelUpManager->ConnectController(datacontroller, Disconect);
+        if (auto* levels = ServiceOf<DisplayConnectable>(levelUpManager)) levels->ConnectController(datacontroller, Disconect);
         return;
     case DataManagersTypes::powerUpXrayManager:
     case DataManagersTypes::powerUpKickOfManager:

@@ -43,6 +43,10 @@ class CityDumpsterConnector;
 class CityPawnShopConnector;
 class PernamentSceneAbstractComponent;
 class DataController;
+class AquirableService;
+class PawnShopService;
+class LeagueService;
+class TutorialService;
 
 class PernamentScene : public engine::Component {
 public:
@@ -81,6 +85,13 @@ public:
 
     void ConnectToManager(DataManagersTypes managerType, DataController* datacontroller, bool Disconect);
     void ConnectToManager(int managerType, DataController* datacontroller, bool Disconect);
+
+    // The services the higher layers' managers offer the lower ones (core/services/); null
+    // while the manager is absent.
+    AquirableService* Aquirables() const;
+    PawnShopService* PawnShop() const;
+    LeagueService* League() const;
+    TutorialService* Tutorials() const;
 
     // The 24 started managers in start-up order (absent ones as null).
     std::vector<PernamentSceneAbstractComponent*> StartedManagers() const;

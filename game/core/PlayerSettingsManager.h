@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 #include "game/core/CharacterGender.h"
 
 struct PlayerNameIDData {

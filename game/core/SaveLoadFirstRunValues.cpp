@@ -1,14 +1,10 @@
 #include "game/core/SaveLoadFirstRunValues.h"
 
-#include "game/core/PernamentScene.h"
-#include "game/core/localisation/LocalizationManager.h"
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 
 std::shared_ptr<GlobalSettings> SaveLoadFirstRunValues::FirstGlobalSettings() const
 {
-    SystemLanguage language = engine::Device::SystemLanguage();
-    if (PernamentScene* hub = PernamentScene::instance; hub && hub->localizationManager)
-        language = hub->localizationManager->GetSystemLanguage();
+    const SystemLanguage language = SystemLanguageSource ? SystemLanguageSource() : engine::Device::SystemLanguage();
     return std::make_shared<GlobalSettings>(language, false, true, true);
 }
 

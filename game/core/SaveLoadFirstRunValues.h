@@ -1,6 +1,7 @@
 #pragma once
 // The record every save slot receives when it is not stored yet.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     std::vector<PawningItemData> InitialPawningItems;
     std::shared_ptr<LeagueData> EmpthyLeague = std::make_shared<LeagueData>(LeagueType::Bronze, true, 0);
     std::vector<int> InitialSavedObjects;
+    // The language a first run starts in: the system language as the localisation falls back
+    // to one it has, handed over by the hub builder; the device's own without it.
+    std::function<SystemLanguage()> SystemLanguageSource;
 
     std::shared_ptr<GlobalSettings> FirstGlobalSettings() const;
     std::shared_ptr<PawnShopData> EmpthyPawnshopData() const;

@@ -1,15 +1,12 @@
 #include "game/core/SaveLoadManager.h"
 
 #include "engine/core/Log.h"
-#include "game/core/LevelUpManager.h"
-#include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SavedDataRanges.h"
-#include "game/core/TimeStampManager.h"
+#include "game/core/TimeStampNames.h"
 
-#include <climits>
 
 using engine::Log;
 
@@ -57,22 +54,17 @@ void Load(SaveLoadThis slot, std::shared_ptr<T>& target, const SavedDataRanges& 
     target = std::make_shared<T>(std::move(*record));
 }
 
-SavedDataRanges GameRanges()
-{
-    SavedDataRanges ranges;
-    if (PernamentScene* hub = PernamentScene::instance; hub && hub->levelUpManager) {
-        engine::Ref<LevelUpManager> levels = hub->levelUpManager;
-        ranges.PointsToNextLevel = [levels](int level) { return levels ? levels->PointsToNextLevel(level) : INT_MAX; };
-    }
-    return ranges;
-}
-
 } // namespace
 
 std::string SaveLoadManager::BackupKey(SaveLoadThis slot) { return std::string(SlotKey(slot)) + ".corrupt"; }
 
+engine::Ref<SaveLoadManager> SaveLoadManager::live_;
+
+TimeStampNames* SaveLoadManager::StampNames() const { return dynamic_cast<TimeStampNames*>(timeStampManager.object()); }
+
 void SaveLoadManager::AwakeInitialize()
 {
+    live_ = this;
     ResetSaveFile();
     LoadAllData();
     InitializeDefaultValuesIfEmpthy();
@@ -124,7 +116,7 @@ void SaveLoadManager::LoadSpecific(int whatToLoad)
 void SaveLoadManager::LoadSpecific(SaveLoadThis whatToLoad)
 {
     DataToSave& d = LastSavedData;
-    const SavedDataRanges ranges = GameRanges();
+    const SavedDataRanges& ranges = Ranges;
     switch (whatToLoad) {
     case SaveLoadThis::TimeStampData: Load(whatToLoad, d.timeStampData, ranges); break;
     case SaveLoadThis::CityData: Load(whatToLoad, d.CurrentCityData, ranges); break;
@@ -161,11 +153,9 @@ void SaveLoadManager::InitializeDefaultValuesIfEmpthy()
     if (!d.TutorialProgressData) SetSpecificData(std::make_shared<::TutorialProgressData>(), true);
     if (!d.AllObjectSavedData) SetSpecificData(first.InitialObjectList(), true);
     if (!d.timeStampData) {
-        std::shared_ptr<TimeStampData> stamps =
-            timeStampManager ? timeStampManager->InitializeEmpthyTimeStampData()
-                             : std::make_shared<TimeStampData>(
-                                   std::vector<engine::DateTime>(AllTimeStampTypesCount, engine::DateTime::MinValue()));
-        SetSpecificData(stamps, true);
+        TimeStampNames* names = StampNames();
+        SetSpecificData(names ? names->InitializeEmpthyTimeStampData() : TimeStampNames().InitializeEmpthyTimeStampData(),
+                        true);
     }
     if (!d.globalSettings) SetSpecificData(first.FirstGlobalSettings(), true);
 }
@@ -194,10 +184,9 @@ bool SaveLoadManager::DataExist(SaveLoadThis whatToFill) const
 
 void SaveLoadManager::ResetSaveFile()
 {
-    if (timeStampManager) {
-        timeStampManager->AllTimeStampNames.clear();
-        for (int i = 0; i < AllTimeStampTypesCount; ++i)
-            timeStampManager->AllTimeStampNames.push_back(static_cast<AllTimeStampTypes>(i));
+    if (TimeStampNames* names = StampNames()) {
+        names->AllTimeStampNames.clear();
+        for (int i = 0; i < AllTimeStampTypesCount; ++i) names->AllTimeStampNames.push_back(static_cast<AllTimeStampTypes>(i));
     }
     LastSavedData = DataToSave{};
 }
@@ -233,7 +222,5 @@ SLOT_SETTER(PawnShopData, pawnShopData, pawnShopData)
 
 PlayerSavedData* SaveLoadManager::LivePlayerData()
 {
-    PernamentScene* hub = PernamentScene::instance;
-    if (!hub || !hub->saveLoadMgr) return nullptr;
-    return hub->saveLoadMgr->LastSavedData.PlayerSavedData.get();
+    return live_ ? live_->LastSavedData.PlayerSavedData.get() : nullptr;
 }

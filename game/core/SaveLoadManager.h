@@ -9,8 +9,10 @@
 #include "game/core/DataToSave.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
 #include "game/core/SaveLoadThis.h"
+#include "game/core/SavedDataRanges.h"
 
 class TimeStampManager;
+class TimeStampNames;
 class LeagueManager;
 class SaveLoadFirstRunValues;
 
@@ -20,6 +22,9 @@ public:
     engine::Ref<LeagueManager> leagueManager;
     DataToSave LastSavedData;
     engine::Ref<SaveLoadFirstRunValues> FirstRunData;
+    // The bounds a loaded record is checked against; the hub builder hands over the level-up's
+    // thresholds.
+    SavedDataRanges Ranges;
     DataToSave TestingSavedData;
     SaveLoadThis TestWhat = SaveLoadThis::PlayerData;
     bool UseTestingData = false;
@@ -60,6 +65,12 @@ public:
 
     // Key under which a stored slot that could not be read is kept.
     static std::string BackupKey(SaveLoadThis slot);
-    // The running game's player record (the hub's save manager's); null without a hub.
+    // The running game's player record: that of the save manager that started last (the
+    // hub's); null while none has.
     static PlayerSavedData* LivePlayerData();
+
+private:
+    // The stamp names the reset lists, the time stamp manager's.
+    TimeStampNames* StampNames() const;
+    static engine::Ref<SaveLoadManager> live_;
 };

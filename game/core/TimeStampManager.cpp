@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/platform/Clock.h"
-#include "game/city/LeagueManager.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/pawnshop/PawnShopManager.h"
+#include "game/core/services/LeagueService.h"
+#include "game/core/services/PawnShopService.h"
 
 using engine::DateTime;
 
@@ -83,20 +83,14 @@ void TimeStampManager::LoadLastTimestamp(const TimeBasedRepeatableSettings& time
         MakeNextEventTimeFromTimeBasedRepeatableSettings(timeBasedSettings, timestampType, engine::TimeSpan::Zero());
 }
 
-std::shared_ptr<TimeStampData> TimeStampManager::InitializeEmpthyTimeStampData() const
-{
-    const size_t count = AllTimeStampNames.empty() ? static_cast<size_t>(AllTimeStampTypesCount) : AllTimeStampNames.size();
-    return std::make_shared<TimeStampData>(std::vector<DateTime>(count, DateTime::MinValue()));
-}
-
 void TimeStampManager::ConnectTimeShower(UI_Panel_RemainingTimeShower* shower, AllTimeStampTypes TimeStampType)
 {
     PernamentScene* hub = PernamentScene::instance;
     if (!hub) return;
     if (TimeStampType == AllTimeStampTypes::LeagueTimeStamp) {
-        if (hub->leagueManager) hub->leagueManager->ConnectTimeShower(shower, AllTimeStampTypes::LeagueTimeStamp);
+        if (LeagueService* league = hub->League()) league->ConnectTimeShower(shower, AllTimeStampTypes::LeagueTimeStamp);
     } else if (IsPawnShopSlot(TimeStampType)) {
-        if (hub->pawnShopmanager) hub->pawnShopmanager->ConnectTimeShower(shower, TimeStampType);
+        if (PawnShopService* shop = hub->PawnShop()) shop->ConnectTimeShower(shower, TimeStampType);
     }
 }
 
@@ -105,6 +99,6 @@ void TimeStampManager::DisconnectTimeShower(AllTimeStampTypes TimeStampType)
     PernamentScene* hub = PernamentScene::instance;
     if (!hub) return;
     // The pawn shop keeps its countdown references.
-    if (TimeStampType == AllTimeStampTypes::LeagueTimeStamp && hub->leagueManager)
-        hub->leagueManager->DisconnectTimeShower(AllTimeStampTypes::LeagueTimeStamp);
+    if (LeagueService* league = hub->League(); league && TimeStampType == AllTimeStampTypes::LeagueTimeStamp)
+        league->DisconnectTimeShower(AllTimeStampTypes::LeagueTimeStamp);
 }

@@ -13,16 +13,14 @@
 #include "game/core/SaveLoadThis.h"
 #include "game/core/TimeBasedRepeatableSettings.h"
 #include "game/core/TimeStampData.h"
+#include "game/core/TimeStampNames.h"
 
 class SaveLoadManager;
 class UI_Panel_RemainingTimeShower;
 
-class TimeStampManager : public PernamentSceneAbstractComponent {
+class TimeStampManager : public PernamentSceneAbstractComponent, public TimeStampNames {
 public:
     engine::Ref<SaveLoadManager> saveLoadMgr;
-    // Every stamp in enumeration order (filled by the save manager); a stamp's
-    // entry is found by its position here.
-    std::vector<AllTimeStampTypes> AllTimeStampNames;
 
     void AwakeInitialize() override {}
     void StartInitialize() override {}
@@ -50,9 +48,6 @@ public:
     // Makes the stamp from the rule only while it is unset.
     void LoadLastTimestamp(const TimeBasedRepeatableSettings& timeBasedSettings, AllTimeStampTypes timestampType,
                            SaveLoadThis saveLoadThis);
-
-    // One unset stamp per name; the save manager's first-run record.
-    std::shared_ptr<TimeStampData> InitializeEmpthyTimeStampData() const;
 
     // The league's countdown and the pawn shop's slot countdowns go to their
     // managers; every other stamp has nobody to feed it.

@@ -4,7 +4,7 @@
 #include "game/core/PernamentScene.h"
 #include "game/core/TimeBasedRepeatableSettings.h"
 #include "game/core/TimeStampManager.h"
-#include "game/pawnshop/PawnShopManager.h"
+#include "game/core/services/PawnShopService.h"
 
 namespace {
 TimeStampManager* Stamps()
@@ -13,10 +13,10 @@ TimeStampManager* Stamps()
     return hub ? hub->timeStampManager.get() : nullptr;
 }
 
-PawnShopManager* PawnShop()
+PawnShopService* PawnShop()
 {
     PernamentScene* hub = PernamentScene::instance;
-    return hub ? hub->pawnShopmanager.get() : nullptr;
+    return hub ? hub->PawnShop() : nullptr;
 }
 
 } // namespace
@@ -30,7 +30,7 @@ void UI_Panel_RemainingTimeShower::ConnectVirtualShower()
 {
     engine::Log::Info("CONNECTING VIRTUAL SHOWER");
     VirtualShover = true;
-    if (PawnShopManager* shop = PawnShop()) shop->ConnectVirtualTimeShower(this);
+    if (PawnShopService* shop = PawnShop()) shop->ConnectVirtualTimeShower(this);
 }
 
 void UI_Panel_RemainingTimeShower::OnEnable()
@@ -55,7 +55,7 @@ void UI_Panel_RemainingTimeShower::OnDestroy()
         if (TimeStampManager* stamps = Stamps()) stamps->DisconnectTimeShower(ConnectionType);
     if (VirtualShover) {
         engine::Log::Info("DESTORYED VIRTUAL SHOWE");
-        if (PawnShopManager* shop = PawnShop()) shop->DisconnectVirtualTimeShower();
+        if (PawnShopService* shop = PawnShop()) shop->DisconnectVirtualTimeShower();
     }
 }
 

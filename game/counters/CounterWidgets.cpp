@@ -5,7 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/LevelUpController.h"
+#include "game/counters/LevelUpController.h"
 #include "game/counters/DiamondsController.h"
 #include "game/counters/EnergyController.h"
 #include "game/counters/MoneyController.h"

@@ -2,10 +2,10 @@
 
 #include "engine/data/DataReader.h"
 #include "engine/data/DataRegistry.h"
-#include "game/core/DiamondsManager.h"
-#include "game/core/EnergyManager.h"
-#include "game/core/LevelUpManager.h"
-#include "game/core/MoneyManager.h"
+#include "game/counters/DiamondsManager.h"
+#include "game/counters/EnergyManager.h"
+#include "game/counters/LevelUpManager.h"
+#include "game/counters/MoneyManager.h"
 #include "game/core/PernamentScene.h"
 
 using engine::DataRange;

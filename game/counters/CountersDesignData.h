@@ -4,7 +4,7 @@
 // managers.
 
 #include "game/core/TimeBasedRepeatableSettings.h"
-#include "game/rewards/SomethingForSomethigSO.h"
+#include "game/core/SomethingForSomethigSO.h"
 
 namespace engine {
 class DataReader;

@@ -1,7 +1,7 @@
 #pragma once
 // The diamonds display.
 
-#include "game/core/DataController.h"
+#include "game/counters/DataController.h"
 
 class DiamondsController : public DataController {
 public:

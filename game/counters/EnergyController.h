@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataController.h"
+#include "game/counters/DataController.h"
 
 class EnergyController : public DataController {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The money display.
 
-#include "game/core/DataController.h"
+#include "game/counters/DataController.h"
 
 class MoneyController : public DataController {
 public:

@@ -4,12 +4,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/fx/UiParticleRenderer.h"
-#include "game/core/DataController.h"
-#include "game/core/DiamondsManager.h"
-#include "game/core/EnergyManager.h"
-#include "game/core/LevelUpController.h"
-#include "game/core/LevelUpManager.h"
-#include "game/core/MoneyManager.h"
+#include "game/counters/DataController.h"
+#include "game/counters/DiamondsManager.h"
+#include "game/counters/EnergyManager.h"
+#include "game/counters/LevelUpController.h"
+#include "game/counters/LevelUpManager.h"
+#include "game/counters/MoneyManager.h"
 #include "game/core/PernamentScene.h"
 
 std::array<engine::Particle, ParticleToTarget::kMaxParticles> ParticleToTarget::particles;

@@ -4,7 +4,7 @@
 #include "game/animation/AnimateNumbers.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/audio/SoundManager.h"
-#include "game/rewards/AquirableManager.h"
+#include "game/core/services/AquirableService.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 
 using engine::Ref;
@@ -14,7 +14,7 @@ namespace {
 void PayReward(GameAquirableTypes what, int howMuch)
 {
     PernamentScene* hub = PernamentScene::instance;
-    if (hub && hub->aguirableManager) hub->aguirableManager->GettingReward(what, howMuch);
+    if (AquirableService* aquirables = hub ? hub->Aquirables() : nullptr) aquirables->GettingReward(what, howMuch);
 }
 
 std::string CountText(GameAquirableTypes what, int value)

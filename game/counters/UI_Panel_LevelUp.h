@@ -10,8 +10,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/core/LevelUpData.h"
-#include "game/rewards/SomethingForSomethigSO.h"
+#include "game/counters/LevelUpData.h"
+#include "game/core/SomethingForSomethigSO.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 #include "game/ui/UI_Panel_Logic_Abstact.h"
 

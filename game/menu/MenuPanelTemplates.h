@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 
 struct MenuDesignData {
     std::string StartScene = "_01_City_Main";

@@ -1,6 +1,6 @@
 #include "game/pawnshop/PawnShopManager.h"
 
-#include "game/core/DataControllerList.h"
+#include "game/counters/DataControllerList.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/TimeStampManager.h"
 

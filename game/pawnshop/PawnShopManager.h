@@ -8,8 +8,9 @@
 #include "game/core/AllTimeStampTypes.h"
 #include "game/core/DataManagerAbstract.h"
 #include "game/core/UI_Panel_RemainingTimeShower.h"
+#include "game/core/services/PawnShopService.h"
 
-class PawnShopManager : public DataManagerAbstract {
+class PawnShopManager : public DataManagerAbstract, public PawnShopService {
 public:
     DataManagersTypes ManagerType() const override { return DataManagersTypes::Inventory; }
     void ConnectController(DataController* dataController, bool Disconect) override;
@@ -22,11 +23,11 @@ public:
     std::array<engine::Ref<UI_Panel_RemainingTimeShower>, 6> SellSlotShowers;
     std::array<engine::Ref<UI_Panel_RemainingTimeShower>, 6> BuySlotShowers;
     engine::Ref<UI_Panel_RemainingTimeShower> VirtualTimeShower;
-    void ConnectTimeShower(UI_Panel_RemainingTimeShower* timeShower, AllTimeStampTypes timeStamType);
-    void ConnectVirtualTimeShower(UI_Panel_RemainingTimeShower* timeShower);
-    void DisconnectVirtualTimeShower();
+    void ConnectTimeShower(UI_Panel_RemainingTimeShower* timeShower, AllTimeStampTypes timeStamType) override;
+    void ConnectVirtualTimeShower(UI_Panel_RemainingTimeShower* timeShower) override;
+    void DisconnectVirtualTimeShower() override;
     void RefreshTimeShowers();
 
     // Asked after every level-up sequence.
-    virtual void TryEnablePawning() {}
+    void TryEnablePawning() override {}
 };

@@ -1,6 +1,6 @@
 #include "game/pawnshop/PawnShopPawnPeopleManager.h"
 
-#include "game/core/DataControllerList.h"
+#include "game/counters/DataControllerList.h"
 
 void PawnShopPawnPeopleManager::ConnectController(DataController* dataController, bool Disconect)
 {

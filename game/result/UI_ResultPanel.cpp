@@ -8,10 +8,11 @@
 #include "game/animation/AnimateRectTransformExtensions.h"
 #include "game/animation/Easing.h"
 #include "game/auction/PlayerManager.h"
-#include "game/city/LeagueManager.h"
+#include "game/city/LeagueData.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/audio/SoundManager.h"
+#include "game/core/services/LeagueService.h"
 #include "game/counters/ParticleToTarget.h"
 #include "game/result/ResultRanking.h"
 #include "game/ui/UI_PanelSpawner.h"
@@ -153,7 +154,7 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinMana
 
     // 3. League: the profit before any spin prize.
     PernamentScene* hub = PernamentScene::instance;
-    LeagueManager* league = hub ? hub->leagueManager.get() : nullptr;
+    LeagueService* league = hub ? hub->League() : nullptr;
     if (league) {
         LeagueData* stored = league->GetStoredleagueData();
         if (stored && stored->leagueState != LeagueState::DISABLED && stored->RunningWaiting) {

@@ -5,7 +5,7 @@
 #include "game/animation/Animate.h"
 #include "game/animation/AnimateNumbers.h"
 #include "game/animation/AnimateSliderExtensions.h"
-#include "game/auction/CharacterSO.h"
+#include "game/core/CharacterSO.h"
 #include "game/auction/PlayerManager.h"
 #include "game/bidding/CharacterPortraits.h"
 #include "game/core/TextFormat.h"

@@ -4,9 +4,9 @@
 #include "game/auction/PowerUpShowerApprisal.h"
 #include "game/auction/PowerUpShowerKickout.h"
 #include "game/auction/PowerUpShowerXray.h"
-#include "game/core/DiamondsManager.h"
-#include "game/core/EnergyManager.h"
-#include "game/core/MoneyManager.h"
+#include "game/counters/DiamondsManager.h"
+#include "game/counters/EnergyManager.h"
+#include "game/counters/MoneyManager.h"
 #include "game/core/PernamentScene.h"
 
 AquirableManager* AquirableManager::instance = nullptr;

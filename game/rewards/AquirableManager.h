@@ -3,15 +3,16 @@
 
 #include "game/core/PernamentSceneAbstractComponent.h"
 #include "game/core/localisation/TextKeysRewards.h"
+#include "game/core/services/AquirableService.h"
 
-class AquirableManager : public PernamentSceneAbstractComponent {
+class AquirableManager : public PernamentSceneAbstractComponent, public AquirableService {
 public:
     void AwakeInitialize() override;
     void StartInitialize() override {}
 
     static AquirableManager* instance;
     void OnDestroy() override;
-    void RecalculateCurrentButtonAvailablility() {}
+    void RecalculateCurrentButtonAvailablility() override {}
     // Pays into the counter of `what` (no clamp, animated display); NONE pays nothing.
-    void GettingReward(GameAquirableTypes what, int HowMuch);
+    void GettingReward(GameAquirableTypes what, int HowMuch) override;
 };

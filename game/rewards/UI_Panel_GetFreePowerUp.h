@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
-#include "game/rewards/SomethingForSomethigSO.h"
+#include "game/core/SomethingForSomethigSO.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 #include "game/ui/UI_Panel_Logic_Abstact.h"
 

@@ -1,5 +1,7 @@
 #include "game/scenes/PersistentHubBuilder.h"
 
+#include <climits>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -9,10 +11,10 @@
 #include "game/auction/PowerUpShowerXray.h"
 #include "game/city/CityGarageConnector.h"
 #include "game/city/LeagueManager.h"
-#include "game/core/DiamondsManager.h"
-#include "game/core/EnergyManager.h"
-#include "game/core/LevelUpManager.h"
-#include "game/core/MoneyManager.h"
+#include "game/counters/DiamondsManager.h"
+#include "game/counters/EnergyManager.h"
+#include "game/counters/LevelUpManager.h"
+#include "game/counters/MoneyManager.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerSettingsManager.h"
 #include "game/core/SaveLoadFirstRunValues.h"
@@ -115,12 +117,19 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     auto* localization = Add<LocalizationManager>(root, "LocalizationManager");
     localization->gameLanguages = LoadGameLanguages();
     hub->localizationManager = localization;
+    firstRun->SystemLanguageSource = [texts = engine::Ref<LocalizationManager>(localization)] {
+        return texts ? texts->GetSystemLanguage() : engine::Device::SystemLanguage();
+    };
     hub->ApprisalShowerManager = Add<PowerUpShowerApprisal>(root, "PowerUpShowerApprisal");
     hub->XrayShowerManager = Add<PowerUpShowerXray>(root, "PowerUpShowerXray");
     hub->KickoutShowerManager = Add<PowerUpShowerKickout>(root, "PowerUpShowerKickout");
     hub->itemDistributMgr = Add<ItemsDistributionManager>(root, "ItemsDistributionManager");
     hub->itemDistributMgr->UseGameData();
     hub->levelUpManager = Add<LevelUpManager>(root, "LevelUpManager");
+    // A loaded player record holds no more level points than its level's threshold.
+    save->Ranges.PointsToNextLevel = [levels = engine::Ref<LevelUpManager>(hub->levelUpManager)](int level) {
+        return levels ? levels->PointsToNextLevel(level) : INT_MAX;
+    };
     hub->settingsManager = Add<PlayerSettingsManager>(root, "PlayerSettingsManager");
     hub->quitGameController = Add<QuitGameController>(root, "QuitGameController");
     hub->itemManager = Add<ItemManager>(root, "ItemManager");

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 
 struct BoxedObjects {
     const StorageObjectSO* BoxObject = nullptr;

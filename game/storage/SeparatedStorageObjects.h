@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 
 struct SeparatedStorageObjects {
     std::vector<const StorageObjectSO*> ValuableCommonStorageObjects;

@@ -14,8 +14,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/storage/BoxedObjects.h"
-#include "game/storage/StorageObjectEnums.h"
-#include "game/storage/Vector3Int.h"
+#include "game/core/StorageObjectEnums.h"
+#include "game/core/Vector3Int.h"
 #include "game/storage/VoxelCube.h"
 
 class GarageController;

@@ -10,7 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiImage.h"
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 
 class StorageObject;
 class StorageObjectParent;

@@ -20,7 +20,7 @@
 #include "game/core/CharacterGender.h"
 #include "game/core/audio/SoundFxTypes.h"
 #include "game/storage/StorageItemClickable.h"
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 
 class StorageObject;
 class GamePlayManager;

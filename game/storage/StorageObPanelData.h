@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 #include "game/ui/PanelDataClass.h"
 
 class StorageObPanelData : public PanelDataClass {

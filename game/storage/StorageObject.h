@@ -13,8 +13,8 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/storage/StorageObjectSO.h"
-#include "game/storage/Vector3Int.h"
+#include "game/core/StorageObjectSO.h"
+#include "game/core/Vector3Int.h"
 
 class StorageObjectParent;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/storage/CollectionPrice.h"
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 
 struct StorageObjectGroupSO {
     std::string GroupName;  // authoring label

@@ -1,6 +1,7 @@
 #include "game/storage/StorageTutorialLink.h"
 
-#include "game/tutorial/TutorialManager.h"
+#include "game/core/PernamentScene.h"
+#include "game/core/services/TutorialService.h"
 
 std::function<bool(TutorialProgressGlobal)> StorageTutorialLink::CanIRunGlobalTutorialHook;
 std::function<int()> StorageTutorialLink::CurrentStorageIndexForTutorialHook;
@@ -10,7 +11,9 @@ std::optional<BoxedObjects> StorageTutorialLink::Level2XrayBoxedObject;
 bool StorageTutorialLink::CanIRunGlobalTutorial(TutorialProgressGlobal milestone)
 {
     if (CanIRunGlobalTutorialHook) return CanIRunGlobalTutorialHook(milestone);
-    return TutorialManager::CanRunGlobal(milestone);
+    PernamentScene* hub = PernamentScene::instance;
+    TutorialService* tutorials = hub ? hub->Tutorials() : nullptr;
+    return tutorials && tutorials->CanIRunGlobalTutorial(milestone);
 }
 
 int StorageTutorialLink::CurrentStorageIndexForTutorial()

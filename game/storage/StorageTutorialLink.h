@@ -21,7 +21,7 @@ public:
     // The planned box that holds that item, for the X-ray step to find.
     static std::optional<BoxedObjects> Level2XrayBoxedObject;
 
-    // The tutorial service's answer (TutorialManager::CanRunGlobal) unless a hook says otherwise.
+    // The hub tutorial service's answer unless a hook says otherwise; false without one.
     static bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone);
     // The unit of the current visit; -1 when no visit says.
     static int CurrentStorageIndexForTutorial();

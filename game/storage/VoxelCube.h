@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/storage/Vector3Int.h"
+#include "game/core/Vector3Int.h"
 #include "game/storage/VoxelsStoragePosition.h"
 
 class StorageObject;

@@ -4,9 +4,10 @@
 // its lesson, and the tutorial slot saved.
 
 #include "game/core/PernamentSceneAbstractComponent.h"
+#include "game/core/services/TutorialService.h"
 #include "game/tutorial/TutorialProgressData.h"
 
-class TutorialManager : public PernamentSceneAbstractComponent {
+class TutorialManager : public PernamentSceneAbstractComponent, public TutorialService {
 public:
     TutorialProgressGlobal CurrentGlobalTutorial = TutorialProgressGlobal::NONE;
 
@@ -15,7 +16,7 @@ public:
 
     // False while the developer flags switch the tutorial off; otherwise true
     // while the milestone is not in the saved visited list.
-    bool CanIRunGlobalTutorial(TutorialProgressGlobal tutorialProgress) const;
+    bool CanIRunGlobalTutorial(TutorialProgressGlobal tutorialProgress) const override;
     // Adds the milestone to the saved visited list (once) and saves the tutorial slot.
     void RecordGlobalTutorial(TutorialProgressGlobal tutorialProgress);
 

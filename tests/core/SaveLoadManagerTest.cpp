@@ -14,7 +14,7 @@
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SaveLoadManager.h"
-#include "game/core/LevelUpManager.h"
+#include "game/counters/LevelUpManager.h"
 #include "game/core/TimeStampManager.h"
 
 using namespace engine;

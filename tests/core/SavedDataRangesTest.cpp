@@ -11,7 +11,7 @@
 
 #include "HubStart.h"
 #include "engine/core/Log.h"
-#include "game/core/LevelUpManager.h"
+#include "game/counters/LevelUpManager.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadManager.h"

@@ -74,6 +74,7 @@ const std::vector<Case> kCases = {
      "game/stray/ belongs to no library"},
     {"IncludeOfAFolderInNoLibraryFails", {{"game/top/C.cpp", "#include \"game/nowhere/N.h\"\n"}}, false,
      "game/top/C.cpp includes game/nowhere/, which belongs to no library"},
+    {"TreeWithoutGameSourcesFails", {{"engine/core/E.cpp", "#include <vector>\n"}}, false, "no game sources under"},
     {"EngineIncludingTheGameFails", {{"engine/core/E.cpp", "#include \"game/base/B.h\"\n"}}, false,
      "engine/core/E.cpp includes the game"},
 };

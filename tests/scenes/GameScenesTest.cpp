@@ -12,7 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Screen.h"
-#include "game/core/LevelUpManager.h"
+#include "game/counters/LevelUpManager.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/audio/SoundManager.h"

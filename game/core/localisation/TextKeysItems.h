@@ -5,7 +5,7 @@
 #include <array>
 
 #include "game/core/localisation/LocalizedEnumValueAttribute.h"
-#include "game/storage/StorageObjectEnums.h"
+#include "game/core/StorageObjectEnums.h"
 
 // Kind of item.
 template <>

@@ -1,4 +1,4 @@
-#include "game/core/DataController.h"
+#include "game/counters/DataController.h"
 
 #include "game/animation/AnimateTMProUGuiExtensions.h"
 #include "game/core/PernamentScene.h"

@@ -1,9 +1,23 @@
-#include "game/core/DataControllerList.h"
+#include "game/counters/DataControllerList.h"
 
 #include <algorithm>
 
-#include "game/core/DataController.h"
+#include "game/counters/DataController.h"
 #include "game/core/DataManagerAbstract.h"
+
+namespace {
+// One display's count-up after a wait in game time; the number is read when the count-up
+// starts, and a display gone by then is skipped.
+engine::Routine ShowOneValue(engine::Ref<DataManagerAbstract> manager, int OldValue, int MaxValue_, int waitBefore,
+                             engine::Ref<DataController> display, bool playsound)
+{
+    if (waitBefore != 0) co_await engine::Seconds(static_cast<float>(waitBefore));
+    if (!manager || !display) co_return;
+    const int now = DataManagerAbstract::GetStoredIntData(manager->ManagerType());
+    engine::Routine count = display->AnimateText(OldValue, now, MaxValue_, playsound);
+    co_await count;
+}
+} // namespace
 
 void ConnectControllerInList(std::vector<DataController*>& list, DataController* controller, bool disconnect)
 {
@@ -51,7 +65,7 @@ void ShowTextInList(DataManagerAbstract& manager, std::vector<engine::Ref<DataCo
         if (justInitializing)
             list[k]->SetText(oldValue, stored, maxValue);
         else
-            manager.StartRoutine(DataManagerAbstract::ShowOneValue(engine::Ref<DataManagerAbstract>(&manager), oldValue,
-                                                                   maxValue, waitBefore, list[k], k == 0));
+            manager.StartRoutine(
+                ShowOneValue(engine::Ref<DataManagerAbstract>(&manager), oldValue, maxValue, waitBefore, list[k], k == 0));
     }
 }

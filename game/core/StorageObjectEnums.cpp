@@ -1,4 +1,4 @@
-#include "game/storage/StorageObjectEnums.h"
+#include "game/core/StorageObjectEnums.h"
 
 const StorageEnumNames<ObjectType>& ObjectTypeNames()
 {

@@ -1,4 +1,4 @@
-#include "game/core/LevelUpController.h"
+#include "game/counters/LevelUpController.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 
 #include "engine/platform/AssetLoader.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
-#include "game/storage/StorageObjectEnums.h"
-#include "game/storage/Vector3Int.h"
+#include "game/core/StorageObjectEnums.h"
+#include "game/core/Vector3Int.h"
 
 // The item-name key whose text id is the given one (design data stores the
 // id); false when no item name has that id.

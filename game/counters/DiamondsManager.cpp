@@ -1,6 +1,6 @@
-#include "game/core/DiamondsManager.h"
+#include "game/counters/DiamondsManager.h"
 
-#include "game/core/DataControllerList.h"
+#include "game/counters/DataControllerList.h"
 
 void DiamondsManager::ConnectController(DataController* dataController, bool Disconect)
 {

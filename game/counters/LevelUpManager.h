@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "game/core/services/DisplayConnectable.h"
 
 class DataController;
 class LeagueManager;
@@ -25,7 +26,7 @@ struct PlayerLevelUpData {
     bool operator==(const PlayerLevelUpData&) const = default;
 };
 
-class LevelUpManager : public engine::Component {
+class LevelUpManager : public engine::Component, public DisplayConnectable {
 public:
     engine::Ref<LeagueManager> leagueManager;
     engine::Ref<PawnShopManager> pawnShopManager;
@@ -37,7 +38,7 @@ public:
 
     bool AddValue(int Value);
     void AddStoreAndShowValue(int AddedValue, bool JustInitializing, int waitBefore);
-    void ConnectController(DataController* myController, bool DisconnectController);
+    void ConnectController(DataController* myController, bool DisconnectController) override;
     // The points that complete level NextLevel; saturates at the 32-bit limit.
     int PointsToNextLevel(int NextLevel, const char* TestString = nullptr) const;
 

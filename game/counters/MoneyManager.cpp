@@ -1,6 +1,6 @@
-#include "game/core/MoneyManager.h"
+#include "game/counters/MoneyManager.h"
 
-#include "game/core/DataControllerList.h"
+#include "game/counters/DataControllerList.h"
 
 void MoneyManager::ConnectController(DataController* dataController, bool Disconect)
 {

@@ -8,8 +8,8 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/core/DataController.h"
-#include "game/core/LevelUpManager.h"
+#include "game/counters/DataController.h"
+#include "game/counters/LevelUpManager.h"
 
 class LevelUpController : public DataController {
 public:

@@ -1,15 +1,15 @@
-#include "game/core/LevelUpManager.h"
+#include "game/counters/LevelUpManager.h"
 
 #include <algorithm>
 #include <climits>
 
 #include "game/animation/AnimationCoroutine.h"
-#include "game/core/LevelUpController.h"
-#include "game/core/LevelUpData.h"
+#include "game/counters/LevelUpController.h"
+#include "game/counters/LevelUpData.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/counters/UI_Panel_LevelUp.h"
-#include "game/pawnshop/PawnShopManager.h"
+#include "game/core/services/PawnShopService.h"
 #include "game/ui/UI_PanelSpawner.h"
 
 using engine::Ref;
@@ -157,7 +157,7 @@ Routine LevelUpManager::AwardSequence(Ref<LevelUpManager> self, engine::RoutineH
                                                                           0.0f, nullptr, std::move(queued));
     co_await shown;
     if (!self) co_return;
-    PawnShopManager* pawnShop = self->pawnShopManager.get();
-    if (!pawnShop && PernamentScene::instance) pawnShop = PernamentScene::instance->pawnShopmanager.get();
+    auto* pawnShop = dynamic_cast<PawnShopService*>(self->pawnShopManager.object());
+    if (!pawnShop && PernamentScene::instance) pawnShop = PernamentScene::instance->PawnShop();
     if (pawnShop) pawnShop->TryEnablePawning();
 }

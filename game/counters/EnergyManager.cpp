@@ -1,9 +1,9 @@
-#include "game/core/EnergyManager.h"
+#include "game/counters/EnergyManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
-#include "game/core/DataControllerList.h"
+#include "game/counters/DataControllerList.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/TimeStampManager.h"
 #include "game/counters/EnergyController.h"

@@ -1,4 +1,4 @@
-#include "game/storage/StorageObjectSO.h"
+#include "game/core/StorageObjectSO.h"
 
 bool StorageObjectNameFromTextID(int textID, StorageObjectNameEnums* name)
 {
