@@ -17,7 +17,7 @@
 #include "game/core/CharacterSO.h"
 #include "game/auction/PlayerBiddingLimitRatesSO.h"
 #include "game/city/MapCityIndex.h"
-#include "game/city/StorageLevelSO.h"
+#include "game/storage/StorageLevelSO.h"
 #include "game/ui/PhrasesSO.h"
 
 class BiddingManager;

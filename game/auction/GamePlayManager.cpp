@@ -262,3 +262,10 @@ Routine GamePlayManager::GamePlay(std::vector<const CharacterSO*> characters, in
         tutor->RecordGlobalTutorial(lesson);
     co_await NextFrame();
 }
+
+bool GamePlayManager::IsCurrentLevel(const CitySavedData& city, const CitiesSO* CityPlayed,
+                                     const LevelSaveableData& PlayedLevelSaveData)
+{
+    if (CityPlayed && CityPlayed->CityIndex != city.CityIndex) return false;
+    return PlayedLevelSaveData.levelId == city.LastlevelData.levelId && !city.LastlevelData.levelFinished;
+}

@@ -18,9 +18,9 @@
 #include "game/auction/GaragePauseControls.h"
 #include "game/auction/GarageVisitStages.h"
 #include "game/auction/PlayerManager.h"
-#include "game/city/CitiesSO.h"
+#include "game/storage/CitiesSO.h"
 #include "game/city/CitySavedData.h"
-#include "game/city/StorageLevelSO.h"
+#include "game/storage/StorageLevelSO.h"
 #include "game/storage/SeparatedStorageObjects.h"
 #include "game/storage/StorageManagerGarage.h"
 
@@ -77,6 +77,10 @@ public:
     static bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone);
     // Waits on the step while the power-up lesson runs and unit `unit` of its visit is on auction.
     static engine::Routine RunPowerUpLessonStep(int unit, AuctionTutorialStep step);
+    // Whether a visit of this level adds to the map's current level (a replay of a passed
+    // level does not).
+    static bool IsCurrentLevel(const CitySavedData& city, const CitiesSO* CityPlayed,
+                               const LevelSaveableData& PlayedLevelSaveData);
 
     // The city's opponents, from the city record or, while it names none, the
     // character data of its index; empty for no city.

@@ -11,7 +11,7 @@
 #include "engine/core/Object.h"
 #include "game/auction/Player.h"
 #include "game/auction/PlayerBiddingLimitRatesSO.h"
-#include "game/city/StorageLevelSO.h"
+#include "game/storage/StorageLevelSO.h"
 
 class PlayerManager : public engine::Component {
 public:

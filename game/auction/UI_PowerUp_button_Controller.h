@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/DataControllerAquirable.h"
+#include "game/counters/DataControllerAquirable.h"
 #include "game/core/localisation/TextKeysRewards.h"
 #include "game/ui/AnimUiPanelOpenable.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/city/CitiesSO.h"
-#include "game/city/StorageLevelSO.h"
+#include "game/storage/CitiesSO.h"
+#include "game/storage/StorageLevelSO.h"
 
 class CityFacility : public engine::Component {
 public:

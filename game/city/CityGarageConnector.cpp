@@ -73,17 +73,10 @@ engine::Routine CityGarageConnector::RoundTrip(engine::Ref<CityGarageConnector> 
     const float wait = self ? self->WaitAfterReturn : 0.5f;
     co_await engine::Seconds(wait);
     if (saves && saves->LastSavedData.CurrentCityData &&
-        IsCurrentLevel(*saves->LastSavedData.CurrentCityData, CityPlayed, PlayedLevelSaveData) &&
+        GamePlayManager::IsCurrentLevel(*saves->LastSavedData.CurrentCityData, CityPlayed, PlayedLevelSaveData) &&
         CheckLevelProgress(*saves->LastSavedData.CurrentCityData, LevelSO))
         saves->SaveSpecific(SaveLoadThis::CityData);
     if (self) self->inGarage_ = false;
-}
-
-bool CityGarageConnector::IsCurrentLevel(const CitySavedData& city, const CitiesSO* CityPlayed,
-                                         const LevelSaveableData& PlayedLevelSaveData)
-{
-    if (CityPlayed && CityPlayed->CityIndex != city.CityIndex) return false;
-    return PlayedLevelSaveData.levelId == city.LastlevelData.levelId && !city.LastlevelData.levelFinished;
 }
 
 bool CityGarageConnector::CheckLevelProgress(CitySavedData& city, const StorageLevelSO* level)

@@ -8,9 +8,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/city/CitiesSO.h"
+#include "game/storage/CitiesSO.h"
 #include "game/city/CitySavedData.h"
-#include "game/city/StorageLevelSO.h"
+#include "game/storage/StorageLevelSO.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
 
 class CityGarageConnector : public PernamentSceneAbstractComponent {
@@ -30,10 +30,6 @@ public:
     // level, or after the last level to the next city (locked until bought).
     // True when it moved on.
     static bool CheckLevelProgress(CitySavedData& city, const StorageLevelSO* level);
-    // Whether a visit of this level adds to the map's current level (a
-    // replay of a passed level does not).
-    static bool IsCurrentLevel(const CitySavedData& city, const CitiesSO* CityPlayed,
-                               const LevelSaveableData& PlayedLevelSaveData);
 
     bool InGarage() const { return inGarage_; }
 

@@ -1,7 +1,6 @@
 #include "game/result/GarageResultScreens.h"
 
 #include "game/auction/GamePlayManager.h"
-#include "game/city/CityGarageConnector.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 
@@ -12,7 +11,7 @@ bool VisitCountsForCurrentLevel()
     GamePlayManager* visit = GamePlayManager::instance;
     PernamentScene* hub = PernamentScene::instance;
     if (!visit || !hub || !hub->saveLoadMgr || !hub->saveLoadMgr->LastSavedData.CurrentCityData) return true;
-    return CityGarageConnector::IsCurrentLevel(*hub->saveLoadMgr->LastSavedData.CurrentCityData, visit->CurrentCity,
+    return GamePlayManager::IsCurrentLevel(*hub->saveLoadMgr->LastSavedData.CurrentCityData, visit->CurrentCity,
                                                visit->levelSaveableData);
 }
 } // namespace

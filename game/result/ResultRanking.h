@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/city/StorageLevelSO.h"
+#include "game/storage/StorageLevelSO.h"
 
 class Player;
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/city/StorageLevelSO.h"
+#include "game/storage/StorageLevelSO.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 
 class PlayerManager;

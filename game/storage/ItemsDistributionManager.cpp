@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/serial/PlatformRandom.h"
-#include "game/city/CitiesSO.h"
+#include "game/storage/CitiesSO.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/storage/ItemModelDescription.h"

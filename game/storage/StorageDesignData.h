@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/data/DataRegistry.h"
-#include "game/city/CitiesSO.h"
+#include "game/storage/CitiesSO.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageObjectGroupSO.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/storage/FreshRandom.h"
 #include "engine/serial/PlatformRandom.h"
-#include "game/city/CitiesSO.h"
+#include "game/storage/CitiesSO.h"
 #include "game/core/PernamentScene.h"
 #include "game/storage/ItemsDistributionManager.h"
 #include "game/storage/StorageItemClickable.h"

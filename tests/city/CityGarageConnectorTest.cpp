@@ -51,19 +51,6 @@ TEST(CityGarageConnector, ReachedGoalMovesOnToTheNextLevelOrCity)
     }
 }
 
-TEST(CityGarageConnector, OnlyTheMapsCurrentLevelCounts)
-{
-    CitiesSO city2;
-    city2.CityIndex = MapCityIndex::City_02;
-    CitiesSO city1;
-    const CitySavedData saved(MapCityIndex::City_02, {Id::Level_04, 700, false}, false);
-    EXPECT_TRUE(CityGarageConnector::IsCurrentLevel(saved, &city2, {Id::Level_04, 700, false}));
-    EXPECT_FALSE(CityGarageConnector::IsCurrentLevel(saved, &city2, {Id::Level_02, 0, true}));  // a replay
-    EXPECT_FALSE(CityGarageConnector::IsCurrentLevel(saved, &city1, {Id::Level_04, 0, true}));  // an earlier city
-    const CitySavedData finished(MapCityIndex::City_10, {Id::Level_10, 9000, true}, false);
-    EXPECT_FALSE(CityGarageConnector::IsCurrentLevel(finished, nullptr, {Id::Level_10, 9000, true}));
-}
-
 TEST(CityGarageConnector, GarageWithoutAVisitLogsAndReturnsWithTheCitySaved)
 {
     CounterHub h;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/city/CitiesSO.h"
+#include "game/storage/CitiesSO.h"
 #include "tests/storage/StorageTestWorld.h"
 
 namespace {

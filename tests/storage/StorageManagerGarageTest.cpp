@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/city/CitiesSO.h"
+#include "game/storage/CitiesSO.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "tests/storage/StorageTestWorld.h"
 

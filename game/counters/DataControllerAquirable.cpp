@@ -1,4 +1,4 @@
-#include "game/core/DataControllerAquirable.h"
+#include "game/counters/DataControllerAquirable.h"
 
 #include "engine/core/GameObject.h"
 #include "game/core/audio/SoundManager.h"
