@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/auction/PlayerManager.h"
-#include "game/bidding/UI_Bidding.h"
+#include "game/garage/UI_Bidding.h"
 #include "game/ui/PhrasesSO.h"
 
 class BiddingManager : public engine::Component {

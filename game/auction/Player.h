@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 #include "game/core/CharacterSO.h"
-#include "game/bidding/UI_Person.h"
+#include "game/garage/UI_Person.h"
 #include "game/storage/StorageUnit.h"
 
 class Player {

@@ -20,6 +20,7 @@
 #include "game/core/PernamentScene.h"
 #include "game/core/localisation/TextKeysGarage.h"
 #include "game/core/localisation/TextKeysPawnShop.h"
+#include "game/garage/UI_BiddingPanel.h"
 #include "game/storage/QuessingUISliderObject.h"
 #include "game/storage/ShowMeTheMoney.h"
 #include "game/storage/UI_UnboxingPanel.h"
@@ -439,6 +440,15 @@ void BuildXrayArea(GarageScreens& s, RectTransform* root)
 
 GarageScreens BuildGarageScreens(RectTransform* content, engine::Canvas* canvas, engine::Camera* camera)
 {
+    // The bidding bar pops in the buttons of the lesson the visit's tutorial can run.
+    UI_BiddingPanel::LessonHook = [] {
+        BiddingBarLesson lesson;
+        lesson.BiddingIntroduction = GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::BiddingIntroduction);
+        lesson.PowerUpsIntroduction =
+            !lesson.BiddingIntroduction && GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction);
+        lesson.StorageIndex = GamePlayManager::instance ? GamePlayManager::instance->CurrentStorageIndexForTutorial : 0;
+        return lesson;
+    };
     GarageScreens s;
     RectTransform* root = Stretched("GarageScreens", content);
     root->gameObject()->AddComponent<engine::SafeAreaFitter>();

@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/auction/GarageVisitStages.h"
-#include "game/bidding/UI_Bidding.h"
+#include "game/garage/UI_Bidding.h"
 #include "game/bidding/UI_OpponentsPanel.h"
 #include "game/bidding/UI_Prebidding.h"
 #include "game/storage/GaragePhrasesGroup.h"

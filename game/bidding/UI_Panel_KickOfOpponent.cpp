@@ -5,7 +5,7 @@
 #include "game/auction/KickOfPlayerManager.h"
 #include "game/auction/Player.h"
 #include "game/auction/PlayerManager.h"
-#include "game/bidding/CharacterPortraits.h"
+#include "game/garage/CharacterPortraits.h"
 #include "game/core/localisation/LocalizationManager.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/animation/AnimateTransformExtensions.h"
-#include "game/bidding/BiddingShared.h"
+#include "game/garage/BiddingShared.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/TextKeysGarage.h"
 #include "game/storage/GarageFeedback.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/bidding/UI_BubbleText.h"
+#include "game/garage/UI_BubbleText.h"
 
 
 class UI_Prebidding : public engine::Component {

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/auction/GaragePauseControls.h"
-#include "game/bidding/UI_Bidding.h"
+#include "game/garage/UI_Bidding.h"
 #include "game/bidding/UI_OpponentsPanel.h"
 #include "game/bidding/UI_Prebidding.h"
 #include "game/result/UI_GeneralUI.h"

@@ -8,7 +8,7 @@
 #include "game/animation/AnimateSliderExtensions.h"
 #include "game/animation/Easing.h"
 #include "game/auction/Player.h"
-#include "game/bidding/CharacterPortraits.h"
+#include "game/garage/CharacterPortraits.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/core/localisation/TextKeysGarage.h"

@@ -7,7 +7,7 @@
 #include "game/animation/AnimateSliderExtensions.h"
 #include "game/core/CharacterSO.h"
 #include "game/auction/PlayerManager.h"
-#include "game/bidding/CharacterPortraits.h"
+#include "game/garage/CharacterPortraits.h"
 #include "game/core/TextFormat.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"

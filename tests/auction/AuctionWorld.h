@@ -17,7 +17,7 @@
 #include "game/auction/BiddingManager.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/PlayerManager.h"
-#include "game/bidding/UI_Bidding.h"
+#include "game/garage/UI_Bidding.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "game/bidding/GarageScreens.h"
 #include "game/scenes/SceneScaffold.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
-#include "game/bidding/UI_BiddingPanel.h"
+#include "game/garage/UI_BiddingPanel.h"
 #include "game/bidding/UI_Prebidding.h"
 #include "game/result/UI_GeneralUI.h"
 #include "game/scenes/GarageSceneBuilder.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/auction/AuctionDesignData.h"
 #include "game/auction/GamePlayManager.h"
-#include "game/bidding/CharacterPortraits.h"
+#include "game/garage/CharacterPortraits.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/result/GarageResultScreens.h"
 #include "game/result/GarageResultUI.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/auction/BiddingManager.h"
 #include "game/bidding/UI_BidOfferShower.h"
-#include "game/bidding/UI_BiddingPanel.h"
+#include "game/garage/UI_BiddingPanel.h"
 #include "game/core/PlayerSavedData.h"
 #include "game/core/SaveLoadManager.h"
 #include "engine/platform/PreferenceStore.h"

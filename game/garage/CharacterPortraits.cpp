@@ -1,4 +1,4 @@
-#include "game/bidding/CharacterPortraits.h"
+#include "game/garage/CharacterPortraits.h"
 
 #include "engine/render/Image.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "game/bidding/UI_BiddingPanel.h"
-#include "game/bidding/UI_BubbleText.h"
-#include "game/bidding/UI_Person.h"
+#include "game/garage/UI_BiddingPanel.h"
+#include "game/garage/UI_BubbleText.h"
+#include "game/garage/UI_Person.h"
 
 class UI_PersonPanel : public engine::Component {
 public:

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/core/CharacterSO.h"
-#include "game/bidding/UI_BubbleText.h"
+#include "game/garage/UI_BubbleText.h"
 
 class UI_Person : public engine::Component {
 public:

@@ -1,4 +1,4 @@
-#include "game/bidding/BiddingShared.h"
+#include "game/garage/BiddingShared.h"
 
 #include <vector>
 

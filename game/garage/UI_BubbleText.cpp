@@ -1,4 +1,4 @@
-#include "game/bidding/UI_BubbleText.h"
+#include "game/garage/UI_BubbleText.h"
 
 #include <utility>
 

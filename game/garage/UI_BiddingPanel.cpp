@@ -1,12 +1,11 @@
-#include "game/bidding/UI_BiddingPanel.h"
+#include "game/garage/UI_BiddingPanel.h"
 
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "game/animation/AnimateList.h"
 #include "game/animation/AnimateTransformExtensions.h"
-#include "game/auction/GamePlayManager.h"
-#include "game/bidding/BiddingShared.h"
+#include "game/garage/BiddingShared.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/storage/GarageFeedback.h"
 
@@ -22,6 +21,8 @@ engine::RectTransform* RectOf(const Ref<engine::Button>& button)
 }
 
 } // namespace
+
+std::function<BiddingBarLesson()> UI_BiddingPanel::LessonHook;
 
 void UI_BiddingPanel::Start() { FillButtonList(); }
 
@@ -81,11 +82,12 @@ std::vector<std::shared_ptr<Animate>> UI_BiddingPanel::AddButtonsByTutorial()
 {
     if (!filled_) FillButtonList();
     std::vector<int> shown;
-    if (GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::BiddingIntroduction)) {
+    const BiddingBarLesson lesson = LessonHook ? LessonHook() : BiddingBarLesson{};
+    if (lesson.BiddingIntroduction) {
         shown = {4};
-    } else if (GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction)) {
+    } else if (lesson.PowerUpsIntroduction) {
         // The buy-more buttons of the power-ups belong to their own controllers.
-        const int unit = GamePlayManager::instance ? GamePlayManager::instance->CurrentStorageIndexForTutorial : 0;
+        const int unit = lesson.StorageIndex;
         if (unit == 0) shown = {1, 4};
         else if (unit == 1) shown = {1, 2, 4};
         else shown = {0, 1, 2, 3, 4};

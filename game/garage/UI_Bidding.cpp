@@ -1,8 +1,8 @@
-#include "game/bidding/UI_Bidding.h"
+#include "game/garage/UI_Bidding.h"
 
 #include "game/animation/AnimateList.h"
 #include "game/animation/AnimateTransformExtensions.h"
-#include "game/bidding/BiddingShared.h"
+#include "game/garage/BiddingShared.h"
 #include "game/core/audio/SoundManager.h"
 
 using engine::Ref;

@@ -14,8 +14,19 @@
 
 class Animate;
 
+// The tutorial lesson the bar's buttons follow, as the garage visit knows it.
+struct BiddingBarLesson {
+    bool BiddingIntroduction = false;
+    bool PowerUpsIntroduction = false;
+    int StorageIndex = 0;  // the unit of the power-up visit on auction
+};
+
 class UI_BiddingPanel : public engine::Component {
 public:
+    // The visit's lesson; the garage scene builder connects it to the visit. Unset, no lesson
+    // runs and every button pops in.
+    static std::function<BiddingBarLesson()> LessonHook;
+
     engine::Ref<engine::Button> Pass;
     engine::Ref<engine::Button> Bid;
     engine::Ref<engine::Button> CalculatePrice;

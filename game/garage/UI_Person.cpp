@@ -1,9 +1,9 @@
-#include "game/bidding/UI_Person.h"
+#include "game/garage/UI_Person.h"
 
 #include "engine/core/GameObject.h"
 #include "game/animation/AnimateTransformExtensions.h"
-#include "game/bidding/BiddingShared.h"
-#include "game/bidding/CharacterPortraits.h"
+#include "game/garage/BiddingShared.h"
+#include "game/garage/CharacterPortraits.h"
 
 using engine::Vector3;
 
