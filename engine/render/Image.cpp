@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -18,6 +23,19 @@
 
 namespace engine {
 
+void FillPixels(Color32* first, size_t count, Color32 c)
+{
+    uint32_t v;
+    std::memcpy(&v, &c, sizeof v);
+    auto* bytes = reinterpret_cast<unsigned char*>(first);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i * 4), four);
+#endif
+    for (; i < count; ++i) std::memcpy(bytes + i * 4, &v, sizeof v);
+}
+
 Image::Image(int width, int height, Color32 fill) { Resize(width, height, fill); }
 
 void Image::Resize(int width, int height, Color32 fill)
@@ -25,14 +43,10 @@ void Image::Resize(int width, int height, Color32 fill)
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-    Fill(fill);
+    if (fill.r | fill.g | fill.b | fill.a) Fill(fill);  // zeros are there already
 }
 
-void Image::Fill(Color32 c)
-{
-    auto* p = reinterpret_cast<Color32*>(pixels_.data());
-    std::fill(p, p + static_cast<size_t>(width_) * height_, c);
-}
+void Image::Fill(Color32 c) { FillPixels(Row(0), static_cast<size_t>(width_) * height_, c); }
 
 Color32 Image::Get(int x, int y) const
 {

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+// count pixels from first set to one colour, sixteen bytes a store (a plain loop over
+// Color32 stays one pixel a store).
+void FillPixels(Color32* first, size_t count, Color32 c);
+
 class Image {
 public:
     Image() = default;

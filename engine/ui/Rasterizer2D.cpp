@@ -238,7 +238,7 @@ void Rasterizer2D::FillRect(float x0, float y0, float x1, float y1, Color32 colo
     r = r.Intersect(clip_);
     if (r.empty()) return;
     if (color.a == 255) {
-        for (int y = r.y0; y < r.y1; ++y) std::fill(target_->Row(y) + r.x0, target_->Row(y) + r.x1, color);
+        for (int y = r.y0; y < r.y1; ++y) FillPixels(target_->Row(y) + r.x0, static_cast<size_t>(r.x1 - r.x0), color);
         return;
     }
     // The source's share is the same for every pixel.
@@ -329,7 +329,7 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
         auto solid = [&](int a, int b) {
             if (a >= b) return;
             if (!horizontal && rowColour.a == 255) {
-                std::fill(row + a, row + b, rowColour);
+                FillPixels(row + a, static_cast<size_t>(b - a), rowColour);
                 return;
             }
             for (int x = a; x < b; ++x) {
