@@ -78,13 +78,22 @@ void BM_GarageFrame(benchmark::State& state)
 }
 BENCHMARK(BM_GarageFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+enum class Fill { Flat, Textured, TexturedLit };
+
 // Full-screen quads drawn back to front, so every pixel passes the depth test and is written.
-void FillRate(benchmark::State& state, bool textured)
+// TexturedLit gives each corner its own colour over a patterned texture: every pixel then
+// samples and shades its own texel.
+void FillRate(benchmark::State& state, Fill fill)
 {
     Image color(Width, Height);
     std::vector<float> depth(static_cast<size_t>(Width) * Height, 1.0f);
     Rasterizer raster(color, depth.data());
     Image texture(64, 64, Color32(200, 180, 160, 255));
+    if (fill == Fill::TexturedLit)
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                texture.Set(x, y, Color32(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 4),
+                                          static_cast<uint8_t>((x ^ y) * 4), 255));
     constexpr int Layers = 8;
     std::vector<ClipVertex> quads;
     for (int l = 0; l < Layers; ++l) {
@@ -94,7 +103,7 @@ void FillRate(benchmark::State& state, bool textured)
             ClipVertex v;
             v.position = {xs[i], ys[i], z, 1};
             v.r = 0.1f * static_cast<float>(l);
-            v.g = 0.5f;
+            v.g = fill == Fill::TexturedLit ? 0.25f * static_cast<float>(i) : 0.5f;
             v.b = 0.8f;
             v.u = us[i];
             v.v = vs[i];
@@ -102,7 +111,7 @@ void FillRate(benchmark::State& state, bool textured)
         }
     }
     RasterState st;
-    st.texture = textured ? &texture : nullptr;
+    st.texture = fill == Fill::Flat ? nullptr : &texture;
     for (auto _ : state) {
         raster.ClearDepth();
         for (int l = 0; l < Layers; ++l) {
@@ -116,10 +125,12 @@ void FillRate(benchmark::State& state, bool textured)
     state.counters["Mpixel/s"] = benchmark::Counter(pixels / 1e6, benchmark::Counter::kIsRate);
 }
 
-void BM_FillRate(benchmark::State& state) { FillRate(state, false); }
-void BM_FillRateTextured(benchmark::State& state) { FillRate(state, true); }
+void BM_FillRate(benchmark::State& state) { FillRate(state, Fill::Flat); }
+void BM_FillRateTextured(benchmark::State& state) { FillRate(state, Fill::Textured); }
+void BM_FillRateTexturedLit(benchmark::State& state) { FillRate(state, Fill::TexturedLit); }
 BENCHMARK(BM_FillRate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FillRateTextured)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FillRateTexturedLit)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
