@@ -26,3 +26,29 @@ GarageVisitScreens::ItemList GarageVisitScreens::GetAllItems(const UnitList& uni
     std::stable_sort(all.begin(), all.end(), [](const StorageObjectSO* a, const StorageObjectSO* b) { return a->price > b->price; });
     return all;
 }
+
+WrappedVisitScreens::WrappedVisitScreens(std::shared_ptr<GarageVisitScreens> inner)
+    : inner_(inner ? std::move(inner) : std::make_shared<GarageVisitScreens>())
+{
+}
+
+Routine WrappedVisitScreens::OpponentsIntroduction(std::vector<const CharacterSO*> characters)
+{
+    return inner_->OpponentsIntroduction(std::move(characters));
+}
+Routine WrappedVisitScreens::FreePowerUpOffer() { return inner_->FreePowerUpOffer(); }
+Routine WrappedVisitScreens::GeneralUIRun() { return inner_->GeneralUIRun(); }
+Routine WrappedVisitScreens::UpdateStorageIndexUI(int current, int count) { return inner_->UpdateStorageIndexUI(current, count); }
+void WrappedVisitScreens::ResetItemStage() { inner_->ResetItemStage(); }
+void WrappedVisitScreens::MakePowerUpsAvailable() { inner_->MakePowerUpsAvailable(); }
+Routine WrappedVisitScreens::Prebidding() { return inner_->Prebidding(); }
+Routine WrappedVisitScreens::XrayEnd() { return inner_->XrayEnd(); }
+Routine WrappedVisitScreens::CollectItems(std::shared_ptr<StorageUnit> unit) { return inner_->CollectItems(std::move(unit)); }
+Routine WrappedVisitScreens::RunAllPanels() { return inner_->RunAllPanels(); }
+Routine WrappedVisitScreens::ResultScreen(PlayerManager* players) { return inner_->ResultScreen(players); }
+GarageVisitScreens::ItemList WrappedVisitScreens::GetAllItems(const UnitList& units) { return inner_->GetAllItems(units); }
+Routine WrappedVisitScreens::ShowFindingsPanel(ItemList items) { return inner_->ShowFindingsPanel(std::move(items)); }
+Routine WrappedVisitScreens::ShowRareOrSpecialFoundItems(ItemList items)
+{
+    return inner_->ShowRareOrSpecialFoundItems(std::move(items));
+}

@@ -54,3 +54,28 @@ public:
     virtual engine::Routine ShowFindingsPanel(ItemList items);
     virtual engine::Routine ShowRareOrSpecialFoundItems(ItemList items);
 };
+
+// Screens that take some steps over and hand every other step to the screens
+// they wrap (the defaults when none).
+class WrappedVisitScreens : public GarageVisitScreens {
+public:
+    explicit WrappedVisitScreens(std::shared_ptr<GarageVisitScreens> inner);
+
+    engine::Routine OpponentsIntroduction(std::vector<const CharacterSO*> characters) override;
+    engine::Routine FreePowerUpOffer() override;
+    engine::Routine GeneralUIRun() override;
+    engine::Routine UpdateStorageIndexUI(int current, int count) override;
+    void ResetItemStage() override;
+    void MakePowerUpsAvailable() override;
+    engine::Routine Prebidding() override;
+    engine::Routine XrayEnd() override;
+    engine::Routine CollectItems(std::shared_ptr<StorageUnit> unit) override;
+    engine::Routine RunAllPanels() override;
+    engine::Routine ResultScreen(PlayerManager* players) override;
+    ItemList GetAllItems(const UnitList& units) override;
+    engine::Routine ShowFindingsPanel(ItemList items) override;
+    engine::Routine ShowRareOrSpecialFoundItems(ItemList items) override;
+
+protected:
+    std::shared_ptr<GarageVisitScreens> inner_;
+};

@@ -253,17 +253,18 @@ void BuildOpponentsPanel(GarageScreens& s, engine::Transform* root)
     s.opponents = panel;
 }
 
-engine::Template HintTemplate()
+engine::Template HintTemplate(float lifeTime = 4.0f)
 {
-    return UiTemplate("TapHint", [](GameObject& root) {
+    return UiTemplate("TapHint", [lifeTime](GameObject& root) {
         auto* rect = static_cast<RectTransform*>(root.transform());
         rect->SetSizeDelta({900, 110});
+        PanelFill(rect, Color(0.08f, 0.08f, 0.10f, 0.72f));  // a banner of its own: it reads over the garage's rims
         engine::Text* text = Label(rect, 58, GameTheme().text.accent);
         auto* loc = root.AddComponent<LocalisedTMPInRuntime>();
         loc->thisText = text;
         root.AddComponent<ShowMeTheMoney>()->myText_L = loc;
         auto* life = root.AddComponent<FloatAway>();
-        life->lifeTime = 4.0f;
+        life->lifeTime = lifeTime;
         life->fadeTime = 0.75f;
         life->fade = root.AddComponent<engine::CanvasGroup>();
     });
@@ -437,6 +438,8 @@ void BuildXrayArea(GarageScreens& s, RectTransform* root)
 }
 
 } // namespace
+
+engine::Template GarageHintTemplate(float lifeTime) { return HintTemplate(lifeTime); }
 
 GarageScreens BuildGarageScreens(RectTransform* content, engine::Canvas* canvas, engine::Camera* camera)
 {

@@ -62,5 +62,8 @@ public:
     void ResetItemStage() override;
 };
 
+// The floating hint over the garage screen; it carries ShowMeTheMoney and floats away.
+engine::Template GarageHintTemplate(float lifeTime);
+
 // Hands the screens to the visit, its auction and its bidders.
 void WireGarageScreens(const GarageScreens& screens, GamePlayManager& visit);

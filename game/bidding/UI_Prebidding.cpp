@@ -52,17 +52,10 @@ Routine UI_Prebidding::PlayRoutine()
     SoundManager::Play(SoundFxTypes::Actioneer_WeAreStartingIn5s, 1.0f);
     if (SkipButtonParrent) co_await garage::ScaleTo(SkipButtonParrent.get(), 0.5f, 1.0f, false);
 
-    if (OnScreenText) {
-        // Beside its position: a hint on the screen's canvas is drawn with it.
-        engine::Transform* parent = OnScreenTextPosition ? OnScreenTextPosition->transform()->parent() : nullptr;
-        engine::GameObject* hint = engine::GameObject::Instantiate(OnScreenText, parent);
-        if (OnScreenTextPosition) hint->transform()->SetPosition(OnScreenTextPosition->transform()->position());
-        hint->transform()->SetRotation(engine::Quaternion::identity());
-        if (ShowMeTheMoney* money = hint->GetComponent<ShowMeTheMoney>(); money && money->myText_L)
-            money->myText_L->Initialize(LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI,
-                                                                      static_cast<int>(Scene_Garage_UI::Tap_to_check_value)));
-        hint_ = hint;
-    }
+    if (OnScreenText)
+        hint_ = ShowMeTheMoney::ShowHint(OnScreenText, OnScreenTextPosition.get(),
+                                         LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI,
+                                                                       static_cast<int>(Scene_Garage_UI::Tap_to_check_value)));
     ChangeStage(ItemClickableStage::GuessingPrice);
     co_await Seconds(2.0f);
 

@@ -16,28 +16,10 @@ bool VisitCountsForCurrentLevel()
 }
 } // namespace
 
-GarageResultScreens::GarageResultScreens(std::shared_ptr<GarageVisitScreens> inner)
-    : inner_(inner ? std::move(inner) : std::make_shared<GarageVisitScreens>())
-{
-}
-
-engine::Routine GarageResultScreens::OpponentsIntroduction(std::vector<const CharacterSO*> characters)
-{
-    return inner_->OpponentsIntroduction(std::move(characters));
-}
-engine::Routine GarageResultScreens::FreePowerUpOffer() { return inner_->FreePowerUpOffer(); }
 engine::Routine GarageResultScreens::GeneralUIRun() { return GeneralUI ? GeneralUI->Run() : inner_->GeneralUIRun(); }
 engine::Routine GarageResultScreens::UpdateStorageIndexUI(int current, int count)
 {
     return GeneralUI ? GeneralUI->UpdateStorageIndexUI(current, count) : inner_->UpdateStorageIndexUI(current, count);
-}
-void GarageResultScreens::ResetItemStage() { inner_->ResetItemStage(); }
-void GarageResultScreens::MakePowerUpsAvailable() { inner_->MakePowerUpsAvailable(); }
-engine::Routine GarageResultScreens::Prebidding() { return inner_->Prebidding(); }
-engine::Routine GarageResultScreens::XrayEnd() { return inner_->XrayEnd(); }
-engine::Routine GarageResultScreens::CollectItems(std::shared_ptr<StorageUnit> unit)
-{
-    return inner_->CollectItems(std::move(unit));
 }
 engine::Routine GarageResultScreens::RunAllPanels()
 {
@@ -48,10 +30,4 @@ engine::Routine GarageResultScreens::ResultScreen(PlayerManager* players)
     if (!resultPanel) return inner_->ResultScreen(players);
     resultPanel->CountsForCurrentLevel = VisitCountsForCurrentLevel();
     return resultPanel->Play(players, &luckySpinMgr);
-}
-GarageVisitScreens::ItemList GarageResultScreens::GetAllItems(const UnitList& units) { return inner_->GetAllItems(units); }
-engine::Routine GarageResultScreens::ShowFindingsPanel(ItemList items) { return inner_->ShowFindingsPanel(std::move(items)); }
-engine::Routine GarageResultScreens::ShowRareOrSpecialFoundItems(ItemList items)
-{
-    return inner_->ShowRareOrSpecialFoundItems(std::move(items));
 }

@@ -11,29 +11,16 @@
 #include "game/result/UI_LuckySpin.h"
 #include "game/result/UI_ResultPanel.h"
 
-class GarageResultScreens : public GarageVisitScreens {
+class GarageResultScreens : public WrappedVisitScreens {
 public:
-    explicit GarageResultScreens(std::shared_ptr<GarageVisitScreens> inner);
+    explicit GarageResultScreens(std::shared_ptr<GarageVisitScreens> inner) : WrappedVisitScreens(std::move(inner)) {}
 
     engine::Ref<UI_GeneralUI> GeneralUI;
     engine::Ref<UI_ResultPanel> resultPanel;
     LuckySpinManager luckySpinMgr;  // stands in for the hub's spin manager
 
-    engine::Routine OpponentsIntroduction(std::vector<const CharacterSO*> characters) override;
-    engine::Routine FreePowerUpOffer() override;
     engine::Routine GeneralUIRun() override;
     engine::Routine UpdateStorageIndexUI(int current, int count) override;
-    void ResetItemStage() override;
-    void MakePowerUpsAvailable() override;
-    engine::Routine Prebidding() override;
-    engine::Routine XrayEnd() override;
-    engine::Routine CollectItems(std::shared_ptr<StorageUnit> unit) override;
     engine::Routine RunAllPanels() override;
     engine::Routine ResultScreen(PlayerManager* players) override;
-    ItemList GetAllItems(const UnitList& units) override;
-    engine::Routine ShowFindingsPanel(ItemList items) override;
-    engine::Routine ShowRareOrSpecialFoundItems(ItemList items) override;
-
-private:
-    std::shared_ptr<GarageVisitScreens> inner_;
 };

@@ -1,13 +1,21 @@
 #include "game/scenes/GameSetup.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/backend/AppOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Resources.h"
 #include "engine/ui/EventSystem.h"
@@ -89,18 +97,77 @@ bool IsThere(const std::string& name)
     return engine::EventSystem::CentreOnScreen(target, &centre);
 }
 
-// The tap must reach the named object (or the control it is part of): a tap that lands on
-// whatever covers it is what a player would get, and a failed step.
+void CollectActiveByName(engine::GameObject* go, const std::string& name, std::vector<engine::GameObject*>& out)
+{
+    if (!go->activeInHierarchy()) return;
+    if (go->name == name) out.push_back(go);
+    for (const auto& child : go->children()) CollectActiveByName(child.get(), name, out);
+}
+
+// Where the main camera shows the thing: the centre of its renderers' world box.
+bool WorldCentreOnScreen(engine::GameObject* target, const engine::Camera& camera, engine::Vector2* screen)
+{
+    bool any = false;
+    engine::Bounds box;
+    for (engine::Renderer* r : target->GetComponentsInChildren<engine::Renderer>(false)) {
+        if (!any) box = r->bounds();
+        else box.Encapsulate(r->bounds());
+        any = true;
+    }
+    if (!any) return false;
+    const engine::Vector3 p = camera.WorldToScreenPoint(box.center);
+    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height()) return false;
+    *screen = engine::Vector2(p.x, p.y);
+    return true;
+}
+
+// A thing of the 3D world (an item in a garage) is tapped where the player sees it: the
+// first of that name whose centre shows with no UI over it and whose own collider is the
+// first the tap meets.
+bool TapWorldObject(const std::string& name)
+{
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    std::vector<engine::GameObject*> named;
+    for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
+        for (const auto& root : scene->roots()) CollectActiveByName(root.get(), name, named);
+    for (engine::GameObject* target : named) {
+        engine::Vector2 screen;
+        if (!WorldCentreOnScreen(target, *camera, &screen)) continue;
+        if (engine::EventSystem::Get().IsPointerOverUi(screen)) continue;
+        engine::RaycastHit hit;
+        if (!engine::Physics::RaycastFromScreen(*camera, screen, &hit) || !hit.collider) continue;
+        if (!hit.collider->gameObject()->transform()->IsChildOf(target->transform())) continue;
+        engine::Input::Push({engine::PointerPhase::Down, screen, false});
+        engine::Input::Push({engine::PointerPhase::Up, screen, false});
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool TapObjectByName(const std::string& name)
 {
     engine::GameObject* target = FindInScenes(name);
-    if (!target || !engine::EventSystem::Get().CanTap(target)) return false;
+    if (target && !dynamic_cast<engine::RectTransform*>(target->transform())) return TapWorldObject(name);
+    if (target && !engine::EventSystem::Get().CanTap(target)) {
+        // Of several controls of that name (the icons of a box), the first that takes the tap.
+        std::vector<engine::GameObject*> named;
+        for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
+            for (const auto& root : scene->roots()) CollectActiveByName(root.get(), name, named);
+        target = nullptr;
+        for (engine::GameObject* candidate : named)
+            if (engine::EventSystem::Get().CanTap(candidate)) {
+                target = candidate;
+                break;
+            }
+    }
+    if (!target) return false;
     engine::GameObject* clicked = engine::EventSystem::Get().TapObject(target);
     return clicked && (clicked->transform()->IsChildOf(target->transform()) ||
                        target->transform()->IsChildOf(clicked->transform()));
 }
-
-} // namespace
 
 void SetGameRunHooks(engine::AppOptions& options)
 {

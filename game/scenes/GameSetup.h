@@ -31,3 +31,7 @@ int GameExitCode(int runnerCode);
 // named object in the loaded scenes, a run that could not store the player's progress
 // fails, and the run holds its data folder. The back key stays Device::PressBack().
 void SetGameRunHooks(engine::AppOptions& options);
+// A script's tap-object: a control is tapped at its centre and the tap must reach it; a
+// thing of the 3D world (named like the garage's StorageObjectParent) is tapped where the
+// main camera shows it, when nothing covers it there.
+bool TapObjectByName(const std::string& name);

@@ -34,6 +34,7 @@
 #include "game/auction/SceneVisitGarages.h"
 #include "game/bidding/GarageScreens.h"
 #include "game/bidding/PowerUpPanelTemplates.h"
+#include "game/findings/GarageFindingsScreens.h"
 #include "game/garage/GarageDesign.h"
 #include "game/result/GarageResultUI.h"
 #include "game/result/UI_Manager_Garage.h"
@@ -340,7 +341,11 @@ void BuildGarageAuctionScene(engine::Scene& scene)
     visit->tutorial = tutorial;
     const GarageResultUI result = BuildGarageResultUI(scaffold.content);
     InstallResultScreens(*visit, result);
-    visit->UiManagerGarage = BuildGarageScreenHub(scaffold, screens, result);
+    CollectingItemsManager* collecting = BuildCollectingItems(scaffold.content, screens.stages);
+    InstallFindingsScreens(*visit, collecting);
+    UI_Manager_Garage* screenHub = BuildGarageScreenHub(scaffold, screens, result);
+    visit->UiManagerGarage = screenHub;
+    collecting->UiManager = screenHub;
 }
 
 GameObject* BuildGarageContent(engine::Scene& scene, engine::Camera* camera, const GarageDesign& design)

@@ -30,6 +30,7 @@
 #include "game/core/localisation/LocalizationManager.h"
 #include "game/dumpster/CityDumpsterConnector.h"
 #include "game/dumpster/DumpsterDivingManager.h"
+#include "game/findings/CollectionGenerator.h"
 #include "game/findings/ItemManager.h"
 #include "game/findings/ShowRareAndSpecialItemsManager.h"
 #include "game/pawnshop/CityPawnShopConnector.h"
@@ -108,6 +109,7 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->diamondsManager = Add<DiamondsManager>(root, "DiamondsManager");
     hub->dumpsterDivingManager = Add<DumpsterDivingManager>(root, "DumpsterDivingManager");
     hub->pawnShopmanager = Add<PawnShopManager>(root, "PawnShopManager");
+    hub->pawnShopmanager->saveLoadManager = save;
     hub->pawnShopPawnPeopleManager = Add<PawnShopPawnPeopleManager>(root, "PawnShopPawnPeopleManager");
     hub->tutorialManager = Add<TutorialManager>(root, "TutorialManager");
     hub->SoundManager = Add<SoundManager>(root, "SoundManager");
@@ -125,6 +127,8 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->KickoutShowerManager = Add<PowerUpShowerKickout>(root, "PowerUpShowerKickout");
     hub->itemDistributMgr = Add<ItemsDistributionManager>(root, "ItemsDistributionManager");
     hub->itemDistributMgr->UseGameData();
+    hub->itemDistributMgr->CollectionGenerator =
+        hub->itemDistributMgr->gameObject()->AddComponent<CollectionGenerator>();
     hub->levelUpManager = Add<LevelUpManager>(root, "LevelUpManager");
     // A loaded player record holds no more level points than its level's threshold.
     save->Ranges.PointsToNextLevel = [levels = engine::Ref<LevelUpManager>(hub->levelUpManager)](int level) {

@@ -7,6 +7,20 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
+engine::GameObject* ShowMeTheMoney::ShowHint(const engine::Template& hintTemplate, engine::GameObject* position,
+                                             std::shared_ptr<LocalizationEnumClass> key)
+{
+    if (!hintTemplate) return nullptr;
+    // Beside its position: a hint on the screen's canvas is drawn with it.
+    engine::Transform* parent = position ? position->transform()->parent() : nullptr;
+    engine::GameObject* hint = engine::GameObject::Instantiate(hintTemplate, parent);
+    if (position) hint->transform()->SetPosition(position->transform()->position());
+    hint->transform()->SetRotation(engine::Quaternion::identity());
+    if (ShowMeTheMoney* money = hint->GetComponent<ShowMeTheMoney>(); money && money->myText_L)
+        money->myText_L->Initialize(std::move(key));
+    return hint;
+}
+
 engine::Rect FloatingPlate::Placed() const
 {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(gameObject()->transform());

@@ -5,6 +5,7 @@
 // FloatingPlate keeps floating texts readable.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,10 @@
 class ShowMeTheMoney : public engine::Component {
 public:
     engine::Ref<LocalisedTMPInRuntime> myText_L;
+
+    // A copy of the hint template beside `position` (on its canvas), unrotated, reading the text of `key`.
+    static engine::GameObject* ShowHint(const engine::Template& hintTemplate, engine::GameObject* position,
+                                        std::shared_ptr<LocalizationEnumClass> key);
 };
 
 class ShowMeTheMoneyCanvas : public engine::Component {

@@ -21,6 +21,8 @@
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GameSetup.h"
+#include "game/storage/StorageItemStageController.h"
 #include "game/storage/StorageDesignData.h"
 #include "tests/support/GameWorld.h"
 
@@ -45,6 +47,13 @@ bool TapIfShown(const std::string& name)
                 if (button && button->IsInteractable()) return engine::EventSystem::Get().TapObject(hit) != nullptr;
             }
     return false;
+}
+
+// While a won unit is collected its items are tapped one by one, as a player would.
+bool Collecting()
+{
+    StorageItemStageController* stages = StorageItemStageController::instance;
+    return stages && stages->itemClickableStage == ItemClickableStage::PickingObject;
 }
 
 // The game from its menu, as a player starts it: the menu brings the hub.
@@ -89,6 +98,11 @@ Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
         TapIfShown("CloseButton");  // the free power-up offer of a visit past the lessons
         TapIfShown("OkButton");
         if (bid) TapIfShown("Bid");
+        if (Collecting()) {
+            TapObjectByName("StorageObjectParent");
+            TapObjectByName("UnboxingIcon");
+        }
+        TapIfShown("ValueOkButton");
     }
     v.ended = !trip.IsRunning();
     for (const std::string& line : log.Lines())

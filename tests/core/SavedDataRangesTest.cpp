@@ -133,6 +133,7 @@ TEST(SavedDataRanges, EveryValueTheGameWritesLoadsAsItIs)
     tutorial.VisitedGlobalTutorials = {TutorialProgressGlobal::NONE, TutorialProgressGlobal::BiddingIntroduction};
     PawnShopData shop(PawnShopState::EnabledSellAndPawn, PawnShopButtonState::ENABLEDALERT,
                       {SellItemType::EnabledByAd, SellItemType::Normal}, {}, {});
+    shop.pawnShopEnabled = true;  // from the second city on the shop is unlocked at start
     shop.SellSlots[1].itemState = SellItemState::Occupied;
 
     for (const CitySavedData& c : {city, noLevel}) {

@@ -54,10 +54,16 @@ std::string Script()
         "tap-object Skip\n"
         "wait-object 30 OfferProbe\n"  // the test's own looks at the bidding screen, below
         "wait-object 5 BrokeProbe\n"
-        "repeat 900 until OkButton\n"
+        "repeat 900 until CollectingItemsPanel\n"
         "  tap-object-if Skip\n"
         "  tap-object-if Bid\n"
         "  wait-seconds 1\n"
+        "end\n"
+        "repeat 900 until OkButton\n"  // every item of the units won is collected
+        "  tap-object-if StorageObjectParent\n"
+        "  tap-object-if UnboxingIcon\n"
+        "  tap-object-if ValueOkButton\n"
+        "  wait-seconds 0.5\n"
         "end\n"
         "wait-object 60 OkButton\n"
         "wait-seconds 2\n"

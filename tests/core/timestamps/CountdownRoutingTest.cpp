@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/core/TimeStampManager.h"
 #include "game/core/UI_Panel_RemainingTimeShower.h"
 #include "game/scenes/PersistentHubBuilder.h"
@@ -17,7 +18,7 @@ using engine::DateTime;
 using engine::TimeSpan;
 
 // A countdown label routed by its stamp through the hub as the game builds it
-// reaches the manager that owns the stamp and shows the time left at once.
+// reaches the manager that owns it, which shows its time left at once.
 TEST(CountdownRouting, LeagueAndPawnShopCountdownsAreFedWhenTheyConnect)
 {
     PlayerPrefs::UseInMemory();
@@ -31,14 +32,20 @@ TEST(CountdownRouting, LeagueAndPawnShopCountdownsAreFedWhenTheyConnect)
     TimeStampManager* stamps = PernamentScene::instance->timeStampManager.get();
     ASSERT_TRUE(stamps);
 
+    // The league's label shows the time left to its stamp; a sell slot's label the time left to
+    // its item's next offer (the shop open); the labels of the buy stamps are fed by nobody.
+    PawnShopData& shop = *PernamentScene::instance->saveLoadMgr->LastSavedData.pawnShopData;
+    shop.pawnShopEnabled = true;
+    shop.SellSlots[2].itemState = SellItemState::Occupied;
+    shop.SellSlots[2].SlotItem = PawnShopItem(7, now + TimeSpan(0, 0, 2, 0), 3);
     const struct {
         AllTimeStampTypes stamp;
         TimeSpan left;
         const char* shown;
     } cases[] = {
         {AllTimeStampTypes::LeagueTimeStamp, TimeSpan(0, 0, 4, 5), "04 u 05 u "},
-        {AllTimeStampTypes::PawnShopSell3, TimeSpan(0, 0, 2, 0), "02 u 00 u "},
-        {AllTimeStampTypes::PawnShopBuy6, TimeSpan(0, 0, 0, 30), "30 u "},
+        {AllTimeStampTypes::PawnShopSell3, TimeSpan(0, 5, 0, 0), "2u "},
+        {AllTimeStampTypes::PawnShopBuy6, TimeSpan(0, 0, 0, 30), ""},
     };
     for (const auto& c : cases) {
         stamps->SetTimeBasedData(c.stamp, now + c.left);

@@ -1,0 +1,3 @@
+#include "game/pawnshop/ButtonPawnShopController.h"
+
+engine::Routine ButtonPawnShopController::TurnOnPawnShop() { co_return; }
