@@ -16,7 +16,7 @@
 #include "engine/data/DataRegistry.h"
 #include "game/core/CharacterSO.h"
 #include "game/auction/PlayerBiddingLimitRatesSO.h"
-#include "game/city/MapCityIndex.h"
+#include "game/core/records/MapCityIndex.h"
 #include "game/storage/StorageLevelSO.h"
 #include "game/ui/PhrasesSO.h"
 

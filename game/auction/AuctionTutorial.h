@@ -6,7 +6,7 @@
 // would never end.
 
 #include "engine/core/Routine.h"
-#include "game/tutorial/TutorialProgressData.h"
+#include "game/core/records/TutorialProgressData.h"
 
 enum class AuctionTutorialStep : int {
     BiddingIntroduction,

@@ -19,7 +19,7 @@
 #include "game/auction/GarageVisitStages.h"
 #include "game/auction/PlayerManager.h"
 #include "game/storage/CitiesSO.h"
-#include "game/city/CitySavedData.h"
+#include "game/core/records/CitySavedData.h"
 #include "game/storage/StorageLevelSO.h"
 #include "game/storage/SeparatedStorageObjects.h"
 #include "game/storage/StorageManagerGarage.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "game/auction/BiddingManager.h"
-#include "game/core/PlayerSavedData.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/core/records/PlayerSavedData.h"
 
 namespace {
 std::string Dollars(int amount)

@@ -4,9 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "game/auction/GamePlayManager.h"
-#include "game/city/MapCityIndex.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/core/records/MapCityIndex.h"
 #include "game/ui/SceneNames.h"
 #include "game/ui/TransitionManager.h"
 

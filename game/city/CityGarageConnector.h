@@ -9,9 +9,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/storage/CitiesSO.h"
-#include "game/city/CitySavedData.h"
+#include "game/core/records/CitySavedData.h"
 #include "game/storage/StorageLevelSO.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
+#include "game/core/records/CitySavedData.h"
 
 class CityGarageConnector : public PernamentSceneAbstractComponent {
 public:

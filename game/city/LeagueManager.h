@@ -2,7 +2,6 @@
 // Leagues. What the garage needs so far: the saved standing and the profit
 // added to it; opponents, standings and prizes come with the league screens.
 
-#include "game/city/LeagueData.h"
 #include "engine/core/Object.h"
 #include "game/core/AllTimeStampTypes.h"
 #include "game/core/PernamentSceneAbstractComponent.h"

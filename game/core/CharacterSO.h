@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/CharacterGender.h"
+#include "game/core/records/CharacterGender.h"
 
 struct CharacterSO {
     std::string name;  // the data asset's own name (its id in the design data), which goal texts show

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/CharacterSO.h"
-#include "game/core/CharacterGender.h"
+#include "game/core/records/CharacterGender.h"
 
 struct PlayerNameIDData {
     std::string Pname;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/DataToSave.h"
+#include "game/core/records/DataToSave.h"
 
 class SaveLoadController {
 public:

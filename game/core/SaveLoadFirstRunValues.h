@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/DataToSave.h"
+#include "game/core/records/DataToSave.h"
 
 struct StorageObjectSO;
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "engine/core/Object.h"
-#include "game/core/DataToSave.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
 #include "game/core/SaveLoadThis.h"
 #include "game/core/SavedDataRanges.h"
+#include "game/core/records/DataToSave.h"
 
 class TimeStampManager;
 class TimeStampNames;

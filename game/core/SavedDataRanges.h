@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "game/core/DataToSave.h"
+#include "game/core/records/DataToSave.h"
 
 class SavedDataRanges {
 public:

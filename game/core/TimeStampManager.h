@@ -12,7 +12,7 @@
 #include "game/core/PernamentSceneAbstractComponent.h"
 #include "game/core/SaveLoadThis.h"
 #include "game/core/TimeBasedRepeatableSettings.h"
-#include "game/core/TimeStampData.h"
+#include "game/core/records/TimeStampData.h"
 #include "game/core/TimeStampNames.h"
 
 class SaveLoadManager;

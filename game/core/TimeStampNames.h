@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/AllTimeStampTypes.h"
-#include "game/core/TimeStampData.h"
+#include "game/core/records/TimeStampData.h"
 
 class TimeStampNames {
 public:

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/pawnshop/PawnShopData.h"
+#include "game/core/records/PawnShopData.h"
 
 class ButtonPawnShopController : public engine::Component {
 public:

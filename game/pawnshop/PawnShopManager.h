@@ -14,7 +14,7 @@
 #include "game/core/DataManagerAbstract.h"
 #include "game/core/UI_Panel_RemainingTimeShower.h"
 #include "game/core/services/PawnShopService.h"
-#include "game/pawnshop/PawnShopData.h"
+#include "game/core/records/PawnShopData.h"
 
 class SaveLoadManager;
 class ButtonPawnShopController;

@@ -8,7 +8,7 @@
 #include "game/animation/AnimateRectTransformExtensions.h"
 #include "game/animation/Easing.h"
 #include "game/auction/PlayerManager.h"
-#include "game/city/LeagueData.h"
+#include "game/core/records/LeagueData.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/audio/SoundManager.h"

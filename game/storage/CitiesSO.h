@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/CharacterSO.h"
-#include "game/city/MapCityIndex.h"
+#include "game/core/records/MapCityIndex.h"
 #include "game/storage/StorageObjectGroupSO.h"
 
 struct CitiesSO {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "game/core/CharacterGender.h"
 #include "game/core/audio/SoundFxTypes.h"
+#include "game/core/records/CharacterGender.h"
 
 namespace garage {
 

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "game/core/GameDataCache.h"
-#include "game/city/MapCityIndex.h"
 #include "engine/platform/Resources.h"
+#include "game/core/GameDataCache.h"
+#include "game/core/records/MapCityIndex.h"
 
 namespace {
 

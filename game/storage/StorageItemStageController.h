@@ -17,8 +17,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/CharacterGender.h"
 #include "game/core/audio/SoundFxTypes.h"
+#include "game/core/records/CharacterGender.h"
 #include "game/storage/StorageItemClickable.h"
 #include "game/core/StorageObjectSO.h"
 

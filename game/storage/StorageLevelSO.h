@@ -1,7 +1,7 @@
 #pragma once
 // One facility (level) of a city, the fields the garage visit reads.
 
-#include "game/city/LevelId.h"
+#include "game/core/records/LevelId.h"
 
 enum class StorageGoalType : int { EarnMoney = 0, BeatOpponent = 1, NONE = 2 };
 

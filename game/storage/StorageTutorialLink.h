@@ -8,8 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "game/core/records/TutorialProgressData.h"
 #include "game/storage/BoxedObjects.h"
-#include "game/tutorial/TutorialProgressData.h"
 
 class StorageTutorialLink {
 public:

@@ -5,7 +5,7 @@
 
 #include "game/core/PernamentSceneAbstractComponent.h"
 #include "game/core/services/TutorialService.h"
-#include "game/tutorial/TutorialProgressData.h"
+#include "game/core/records/TutorialProgressData.h"
 
 class TutorialManager : public PernamentSceneAbstractComponent, public TutorialService {
 public:

@@ -17,16 +17,20 @@
 
 #include "engine/backend/AppRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 #include "game/auction/BiddingManager.h"
 #include "game/bidding/UI_BidOfferShower.h"
 #include "game/garage/UI_BiddingPanel.h"
-#include "game/core/PlayerSavedData.h"
+#include "game/core/records/PlayerSavedData.h"
 #include "game/core/SaveLoadManager.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/Image.h"
 #include "game/core/SaveLoadController.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/core/records/PlayerSavedData.h"
 #include "game/scenes/GameSetup.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/SaveLoadController.h"
-#include "game/tutorial/TutorialProgressData.h"
+#include "game/core/records/TutorialProgressData.h"
 
 int main(int argc, char** argv)
 {

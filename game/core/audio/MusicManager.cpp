@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/core/GlobalSettings.h"
 #include "game/core/audio/AudioSettings.h"
 #include "game/core/audio/SoundManager.h"
+#include "game/core/records/GlobalSettings.h"
 
 MusicManager* MusicManager::instance = nullptr;
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/serial/PlatformRandom.h"
-#include "game/core/GlobalSettings.h"
 #include "game/core/audio/AudioSettings.h"
 #include "game/core/audio/AudioSourceController.h"
+#include "game/core/records/GlobalSettings.h"
 
 SoundManager* SoundManager::instance = nullptr;
 

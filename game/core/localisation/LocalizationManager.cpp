@@ -5,12 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
-#include "game/core/GlobalSettings.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/localisation/ILocalizedStaticText.h"
 #include "game/core/DeveloperFlags.h"
+#include "game/core/records/GlobalSettings.h"
 
 using engine::Log;
 using engine::SystemLanguage;

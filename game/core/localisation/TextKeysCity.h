@@ -3,8 +3,8 @@
 // saved data of the city subsystem; their ids are attached here.
 
 #include "game/core/localisation/LocalizedEnumValueAttribute.h"
-#include "game/city/LeagueData.h"
-#include "game/city/MapCityIndex.h"
+#include "game/core/records/LeagueData.h"
+#include "game/core/records/MapCityIndex.h"
 
 // Kinds of auction.
 enum class AuctionType : int {

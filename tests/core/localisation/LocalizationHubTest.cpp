@@ -3,11 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Device.h"
-#include "game/core/GlobalSettings.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/localisation/LocalizationManager.h"
+#include "game/core/records/GlobalSettings.h"
 #include "game/devtools/TestingManager.h"
 #include "game/scenes/PersistentHubBuilder.h"
 

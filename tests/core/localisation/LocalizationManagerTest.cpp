@@ -10,13 +10,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Resources.h"
-#include "game/core/GlobalSettings.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TextFormat.h"
 #include "game/core/localisation/ILocalizedStaticText.h"
 #include "game/core/localisation/LocalizationManager.h"
+#include "game/core/records/GlobalSettings.h"
 #include "tests/support/TempDir.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "game/findings/CollectedObjectSavedData.h"
+#include "game/core/records/CollectedObjectSavedData.h"
 
 #include "engine/core/Log.h"
 

@@ -1,4 +1,4 @@
-#include "game/pawnshop/PawnShopData.h"
+#include "game/core/records/PawnShopData.h"
 
 #include <algorithm>
 

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "game/city/CitySavedData.h"
-#include "game/city/LeagueData.h"
-#include "game/core/GlobalSettings.h"
-#include "game/core/PlayerSavedData.h"
-#include "game/core/TimeStampData.h"
-#include "game/findings/CollectedObjectSavedData.h"
-#include "game/pawnshop/PawnShopData.h"
-#include "game/tutorial/TutorialProgressData.h"
+#include "game/core/records/CitySavedData.h"
+#include "game/core/records/CollectedObjectSavedData.h"
+#include "game/core/records/GlobalSettings.h"
+#include "game/core/records/LeagueData.h"
+#include "game/core/records/PawnShopData.h"
+#include "game/core/records/PlayerSavedData.h"
+#include "game/core/records/TimeStampData.h"
+#include "game/core/records/TutorialProgressData.h"
 
 struct DataToSave {
     std::shared_ptr<TimeStampData> timeStampData;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/core/CharacterGender.h"
+#include "game/core/records/CharacterGender.h"
 
 struct PlayerSavedData {
     int PlayerPictureID = -1;

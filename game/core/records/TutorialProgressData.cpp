@@ -1,4 +1,4 @@
-#include "game/tutorial/TutorialProgressData.h"
+#include "game/core/records/TutorialProgressData.h"
 
 void TutorialProgressData::Add(TutorialProgressGlobal milestone)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The player's place on the map (slot CityData). Members in stored order.
 
-#include "game/city/LevelId.h"
-#include "game/city/MapCityIndex.h"
+#include "game/core/records/LevelId.h"
+#include "game/core/records/MapCityIndex.h"
 
 struct LevelSaveableData {
     StorageLevelSO_LevelId levelId = StorageLevelSO_LevelId::Level_01;
