@@ -53,6 +53,7 @@ void PernamentScene::Start()
 
 void PernamentScene::OnDestroy()
 {
+    ReleaseWrites();
     if (instance == this) instance = nullptr;
 }
 
@@ -89,9 +90,27 @@ std::vector<PernamentSceneAbstractComponent*> PernamentScene::StartedManagers() 
             Started(itemDistributMgr)};
 }
 
-void PernamentScene::AwakeInitialize() { RunPhase(true); }
+void PernamentScene::AwakeInitialize()
+{
+    if (saveLoadMgr && !writesHeld_) {
+        saveLoadMgr->HoldWrites();
+        writesHeld_ = true;
+    }
+    RunPhase(true);
+}
 
-void PernamentScene::StartInitialize() { RunPhase(false); }
+void PernamentScene::StartInitialize()
+{
+    RunPhase(false);
+    ReleaseWrites();
+}
+
+void PernamentScene::ReleaseWrites()
+{
+    if (!writesHeld_) return;
+    writesHeld_ = false;
+    if (saveLoadMgr) saveLoadMgr->ReleaseWrites();
+}
 
 void PernamentScene::RunPhase(bool first)
 {

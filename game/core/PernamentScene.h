@@ -101,8 +101,12 @@ public:
     void OnDestroy() override;
 
 private:
+    // The save manager holds its disk writes through the start-up phases: a first start
+    // stores all its records, and whatever the managers change while starting, at once.
+    bool writesHeld_ = false;
     void AwakeInitialize();
     void StartInitialize();
     void RunPhase(bool first);
+    void ReleaseWrites();
 
 };

@@ -1,43 +1,31 @@
 #pragma once
 // The stored form of the eight records: Base64 text of the MS-NRBF stream the
 // .NET serialiser writes for the record as the root object. Class names,
-// member names, types and order are the format.
+// member names, types and order are the format: each record's field list.
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/serial/NrbfStreamWriter.h"
 #include "game/core/records/DataToSave.h"
 
 class SaveLoadController {
 public:
-    static std::string SaveToStringBinary(const TimeStampData& o);
-    static std::string SaveToStringBinary(const CitySavedData& o);
-    static std::string SaveToStringBinary(const PlayerSavedData& o);
-    static std::string SaveToStringBinary(const CollectedObjectSavedData& o);
-    static std::string SaveToStringBinary(const TutorialProgressData& o);
-    static std::string SaveToStringBinary(const GlobalSettings& o);
-    static std::string SaveToStringBinary(const LeagueData& o);
-    static std::string SaveToStringBinary(const PawnShopData& o);
+    // For each of the eight record classes.
+    template <typename T>
+    static std::string SaveToStringBinary(const T& record);
+    // The stream alone, into the writer's buffer (a save reuses one writer).
+    template <typename T>
+    static void WriteStream(const T& record, engine::nrbf::StreamWriter& writer);
 
-    // Each gives nothing and the reason in *error for text that is not
-    // Base64, not a valid stream, or a record of another class.
+    // Gives nothing and the reason in *error for text that is not Base64, not a
+    // valid stream, or a record of another class.
     template <typename T>
     static std::optional<T> LoadBinaryFromString(const std::string& str, std::string* error);
-};
 
-template <>
-std::optional<TimeStampData> SaveLoadController::LoadBinaryFromString(const std::string&, std::string*);
-template <>
-std::optional<CitySavedData> SaveLoadController::LoadBinaryFromString(const std::string&, std::string*);
-template <>
-std::optional<PlayerSavedData> SaveLoadController::LoadBinaryFromString(const std::string&, std::string*);
-template <>
-std::optional<CollectedObjectSavedData> SaveLoadController::LoadBinaryFromString(const std::string&, std::string*);
-template <>
-std::optional<TutorialProgressData> SaveLoadController::LoadBinaryFromString(const std::string&, std::string*);
-template <>
-std::optional<GlobalSettings> SaveLoadController::LoadBinaryFromString(const std::string&, std::string*);
-template <>
-std::optional<LeagueData> SaveLoadController::LoadBinaryFromString(const std::string&, std::string*);
-template <>
-std::optional<PawnShopData> SaveLoadController::LoadBinaryFromString(const std::string&, std::string*);
+    // A decoded root of one of the eight record classes as the game reads it: the record's
+    // fields as its field list names them, for viewing (tools/nrbf-dump). Null for a root of
+    // another class; the reason in *error when the record cannot be read.
+    static std::shared_ptr<engine::nrbf::ClassObject> AsRecord(const engine::nrbf::ClassObject& root, std::string* error);
+};

@@ -1,29 +1,21 @@
 #include "game/core/SaveLoadManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/serial/Base64.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SavedDataRanges.h"
 #include "game/core/TimeStampNames.h"
 
+#include <algorithm>
+#include <span>
 
 using engine::Log;
 
 namespace {
 
 bool ValidSlot(int n) { return n >= 0 && n < SaveLoadThisCount; }
-
-template <typename T>
-void Store(SaveLoadThis slot, const std::shared_ptr<T>& record)
-{
-    if (!record) return;  // an absent slot has nothing to write
-    try {
-        PlayerPrefs::SetString(std::string(SlotKey(slot)), SaveLoadController::SaveToStringBinary(*record));
-    } catch (const std::exception& ex) {
-        Log::Error(Log::Str("Could not save slot ", SlotKey(slot), ": ", ex.what()));
-    }
-}
 
 // A slot that cannot be read keeps its text under a backup key, so nothing
 // the player saved is lost when the slot gets its first-run record.
@@ -79,17 +71,59 @@ void SaveLoadManager::SaveSpecific(int whatToSave, bool UseTestClass)
 void SaveLoadManager::SaveSpecific(SaveLoadThis whatToSave, bool UseTestClass)
 {
     if (!ValidSlot(static_cast<int>(whatToSave))) return;
-    const DataToSave& source = UseTestClass ? TestingSavedData : LastSavedData;
-    switch (whatToSave) {
-    case SaveLoadThis::TimeStampData: Store(whatToSave, source.timeStampData); break;
-    case SaveLoadThis::CityData: Store(whatToSave, source.CurrentCityData); break;
-    case SaveLoadThis::PlayerData: Store(whatToSave, source.PlayerSavedData); break;
-    case SaveLoadThis::AllObjects: Store(whatToSave, source.AllObjectSavedData); break;
-    case SaveLoadThis::TutorialProgress: Store(whatToSave, source.TutorialProgressData); break;
-    case SaveLoadThis::globalSettings: Store(whatToSave, source.globalSettings); break;
-    case SaveLoadThis::leagueData: Store(whatToSave, source.leagueData); break;
-    case SaveLoadThis::pawnShopData: Store(whatToSave, source.pawnShopData); break;
+    StoreIfPut(PutSlot(whatToSave, UseTestClass ? TestingSavedData : LastSavedData));
+}
+
+bool SaveLoadManager::PutSlot(SaveLoadThis slot, const DataToSave& source)
+{
+    bool put = false;
+    WithSlot(slot, [&](auto entry) {
+        const auto& record = source.*decltype(entry)::field;
+        if (!record) return;  // an absent slot has nothing to write
+        try {
+            SaveLoadController::WriteStream(*record, writer_);
+        } catch (const std::exception& ex) {
+            Log::Error(Log::Str("Could not save slot ", SlotKey(slot), ": ", ex.what()));
+            return;
+        }
+        const std::span<const uint8_t> bytes = writer_.Bytes();
+        std::vector<uint8_t>& last = lastPut_[static_cast<size_t>(slot)];
+        const std::string key(SlotKey(slot));
+        const bool stored = PlayerPrefs::HasKey(key);
+        if (stored && !last.empty() && std::equal(bytes.begin(), bytes.end(), last.begin(), last.end())) return;
+        std::string text = engine::Base64::Encode(bytes);
+        last.assign(bytes.begin(), bytes.end());
+        // The first save of a slot this run: the store may hold these very bytes already.
+        if (stored && PlayerPrefs::GetString(key) == text) return;
+        PlayerPrefs::Put(key, text);
+        put = true;
+    });
+    return put;
+}
+
+void SaveLoadManager::StoreIfPut(bool put)
+{
+    if (!put) return;
+    if (holds_ > 0) {
+        pending_ = true;
+        return;
     }
+    PlayerPrefs::Save();
+}
+
+void SaveLoadManager::ReleaseWrites()
+{
+    if (holds_ == 0 || --holds_ > 0) return;
+    if (pending_) {
+        pending_ = false;
+        PlayerPrefs::Save();
+    }
+}
+
+void SaveLoadManager::OnDestroy()
+{
+    holds_ = 1;
+    ReleaseWrites();
 }
 
 void SaveLoadManager::OnApplicationPause(bool paused)
@@ -104,7 +138,9 @@ void SaveLoadManager::OnApplicationFocus(bool focused)
 
 void SaveLoadManager::SaveAllData(bool UseTestClass)
 {
-    for (int i = 0; i < SaveLoadThisCount; ++i) SaveSpecific(i, UseTestClass);
+    bool put = false;
+    for (int i = 0; i < SaveLoadThisCount; ++i) put |= PutSlot(static_cast<SaveLoadThis>(i), UseTestClass ? TestingSavedData : LastSavedData);
+    StoreIfPut(put);
 }
 
 void SaveLoadManager::LoadSpecific(int whatToLoad)
@@ -115,18 +151,11 @@ void SaveLoadManager::LoadSpecific(int whatToLoad)
 
 void SaveLoadManager::LoadSpecific(SaveLoadThis whatToLoad)
 {
+    if (!ValidSlot(static_cast<int>(whatToLoad))) return;
     DataToSave& d = LastSavedData;
     const SavedDataRanges& ranges = Ranges;
-    switch (whatToLoad) {
-    case SaveLoadThis::TimeStampData: Load(whatToLoad, d.timeStampData, ranges); break;
-    case SaveLoadThis::CityData: Load(whatToLoad, d.CurrentCityData, ranges); break;
-    case SaveLoadThis::PlayerData: Load(whatToLoad, d.PlayerSavedData, ranges); break;
-    case SaveLoadThis::AllObjects: Load(whatToLoad, d.AllObjectSavedData, ranges); break;
-    case SaveLoadThis::TutorialProgress: Load(whatToLoad, d.TutorialProgressData, ranges); break;
-    case SaveLoadThis::globalSettings: Load(whatToLoad, d.globalSettings, ranges); break;
-    case SaveLoadThis::leagueData: Load(whatToLoad, d.leagueData, ranges); break;
-    case SaveLoadThis::pawnShopData: Load(whatToLoad, d.pawnShopData, ranges); break;
-    }
+    WithSlot(whatToLoad, [&](auto entry) { Load(whatToLoad, d.*decltype(entry)::field, ranges); });
+    lastPut_[static_cast<size_t>(whatToLoad)].clear();
     // A stamp array of another length than the stamp list is padded or cut to it.
     if (whatToLoad == SaveLoadThis::TimeStampData && d.timeStampData &&
         d.timeStampData->TimeStampsArray.size() != static_cast<size_t>(AllTimeStampTypesCount)) {
@@ -146,18 +175,26 @@ void SaveLoadManager::InitializeDefaultValuesIfEmpthy()
     SaveLoadFirstRunValues fallback;  // when the scene set no first-run values
     const SaveLoadFirstRunValues& first = FirstRunData ? *FirstRunData : fallback;
     DataToSave& d = LastSavedData;
-    if (!d.PlayerSavedData) SetSpecificData(first.FreshPlayerSavedData(), true);
-    if (!d.CurrentCityData) SetSpecificData(first.FreshCityData(), true);
-    if (!d.leagueData) SetSpecificData(first.FreshLeague(), true);
-    if (!d.pawnShopData) SetSpecificData(first.EmpthyPawnshopData(), true);
-    if (!d.TutorialProgressData) SetSpecificData(std::make_shared<::TutorialProgressData>(), true);
-    if (!d.AllObjectSavedData) SetSpecificData(first.InitialObjectList(), true);
+    std::vector<SaveLoadThis> filled;
+    auto fill = [&](auto record) {
+        filled.push_back(SlotOf<typename decltype(record)::element_type>());
+        SetSpecificData(std::move(record), false);
+    };
+    if (!d.PlayerSavedData) fill(first.FreshPlayerSavedData());
+    if (!d.CurrentCityData) fill(first.FreshCityData());
+    if (!d.leagueData) fill(first.FreshLeague());
+    if (!d.pawnShopData) fill(first.EmpthyPawnshopData());
+    if (!d.TutorialProgressData) fill(std::make_shared<::TutorialProgressData>());
+    if (!d.AllObjectSavedData) fill(first.InitialObjectList());
     if (!d.timeStampData) {
         TimeStampNames* names = StampNames();
-        SetSpecificData(names ? names->InitializeEmpthyTimeStampData() : TimeStampNames().InitializeEmpthyTimeStampData(),
-                        true);
+        fill(names ? names->InitializeEmpthyTimeStampData() : TimeStampNames().InitializeEmpthyTimeStampData());
     }
-    if (!d.globalSettings) SetSpecificData(first.FirstGlobalSettings(), true);
+    if (!d.globalSettings) fill(first.FirstGlobalSettings());
+    // Every first-run record in one write of the store.
+    bool put = false;
+    for (SaveLoadThis slot : filled) put |= PutSlot(slot, d);
+    StoreIfPut(put);
 }
 
 bool SaveLoadManager::DataExist(int whatToFill) const
@@ -168,18 +205,9 @@ bool SaveLoadManager::DataExist(int whatToFill) const
 
 bool SaveLoadManager::DataExist(SaveLoadThis whatToFill) const
 {
-    const DataToSave& d = LastSavedData;
-    switch (whatToFill) {
-    case SaveLoadThis::TimeStampData: return d.timeStampData != nullptr;
-    case SaveLoadThis::CityData: return d.CurrentCityData != nullptr;
-    case SaveLoadThis::PlayerData: return d.PlayerSavedData != nullptr;
-    case SaveLoadThis::AllObjects: return d.AllObjectSavedData != nullptr;
-    case SaveLoadThis::TutorialProgress: return d.TutorialProgressData != nullptr;
-    case SaveLoadThis::globalSettings: return d.globalSettings != nullptr;
-    case SaveLoadThis::leagueData: return d.leagueData != nullptr;
-    case SaveLoadThis::pawnShopData: return d.pawnShopData != nullptr;
-    }
-    return false;
+    bool exists = false;
+    WithSlot(whatToFill, [&](auto entry) { exists = LastSavedData.*decltype(entry)::field != nullptr; });
+    return exists;
 }
 
 void SaveLoadManager::ResetSaveFile()
@@ -203,22 +231,6 @@ void SaveLoadManager::ClearAll()
     LastSavedData = DataToSave{};
     for (int i = 0; i < SaveLoadThisCount; ++i) ClearSpecific(static_cast<SaveLoadThis>(i));
 }
-
-#define SLOT_SETTER(Type, Slot, Field)                                              \
-    void SaveLoadManager::SetSpecificData(std::shared_ptr<Type> v, bool AutoSave)  \
-    {                                                                               \
-        LastSavedData.Field = std::move(v);                                         \
-        if (AutoSave) SaveSpecific(SaveLoadThis::Slot, false);                      \
-    }
-SLOT_SETTER(TimeStampData, TimeStampData, timeStampData)
-SLOT_SETTER(CitySavedData, CityData, CurrentCityData)
-SLOT_SETTER(PlayerSavedData, PlayerData, PlayerSavedData)
-SLOT_SETTER(CollectedObjectSavedData, AllObjects, AllObjectSavedData)
-SLOT_SETTER(TutorialProgressData, TutorialProgress, TutorialProgressData)
-SLOT_SETTER(GlobalSettings, globalSettings, globalSettings)
-SLOT_SETTER(LeagueData, leagueData, leagueData)
-SLOT_SETTER(PawnShopData, pawnShopData, pawnShopData)
-#undef SLOT_SETTER
 
 PlayerSavedData* SaveLoadManager::LivePlayerData()
 {

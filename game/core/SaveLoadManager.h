@@ -3,12 +3,17 @@
 // phase, gives missing slots their first-run records and writes a slot when
 // its owner asks.
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/serial/NrbfStreamWriter.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
 #include "game/core/SaveLoadThis.h"
 #include "game/core/SavedDataRanges.h"
+#include "game/core/SaveSlots.h"
 #include "game/core/records/DataToSave.h"
 
 class TimeStampManager;
@@ -53,15 +58,21 @@ public:
     void TestSave() { SaveSpecific(TestWhat, UseTestingData); }
     void TestClear() { ClearSpecific(TestWhat); }
 
-    // Typed slot setters (SetSpecificData for each record class).
-    void SetSpecificData(std::shared_ptr<TimeStampData> v, bool AutoSave);
-    void SetSpecificData(std::shared_ptr<CitySavedData> v, bool AutoSave);
-    void SetSpecificData(std::shared_ptr<PlayerSavedData> v, bool AutoSave);
-    void SetSpecificData(std::shared_ptr<CollectedObjectSavedData> v, bool AutoSave);
-    void SetSpecificData(std::shared_ptr<TutorialProgressData> v, bool AutoSave);
-    void SetSpecificData(std::shared_ptr<GlobalSettings> v, bool AutoSave);
-    void SetSpecificData(std::shared_ptr<LeagueData> v, bool AutoSave);
-    void SetSpecificData(std::shared_ptr<PawnShopData> v, bool AutoSave);
+    // Puts the record in its slot (the slot of its class), and saves the slot with AutoSave.
+    template <class T>
+    void SetSpecificData(std::shared_ptr<T> v, bool AutoSave)
+    {
+        constexpr SaveLoadThis slot = SlotOf<T>();
+        LastSavedData.*std::tuple_element_t<static_cast<size_t>(slot), SaveSlots>::field = std::move(v);
+        if (AutoSave) SaveSpecific(slot, false);
+    }
+
+    // While held (HoldWrites, as often as ReleaseWrites), saves change the store in memory
+    // only; the last release stores every change in one write.
+    void HoldWrites() { ++holds_; }
+    void ReleaseWrites();
+    // Held changes are stored when the manager goes, held or not.
+    void OnDestroy() override;
 
     // Key under which a stored slot that could not be read is kept.
     static std::string BackupKey(SaveLoadThis slot);
@@ -73,4 +84,16 @@ private:
     // The stamp names the reset lists, the time stamp manager's.
     TimeStampNames* StampNames() const;
     static engine::Ref<SaveLoadManager> live_;
+    // Puts the slot's stream in the store's memory unless the store holds it already; true
+    // when it put something (the caller then saves the store once).
+    bool PutSlot(SaveLoadThis slot, const DataToSave& source);
+    // Stores the store when something was put, or later when writes are held.
+    void StoreIfPut(bool put);
+
+    int holds_ = 0;
+    bool pending_ = false;  // put while writes were held
+
+    engine::nrbf::StreamWriter writer_;
+    // The stream of each slot as this run last put it (empty: not put yet).
+    std::array<std::vector<uint8_t>, SaveLoadThisCount> lastPut_;
 };

@@ -4,6 +4,7 @@
 #include "game/city/CityGarageConnector.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/counters/CounterHub.h"
+#include "tests/support/StoredSlot.h"
 
 namespace {
 StorageLevelSO Level(StorageGoalType type, int goal)
@@ -63,7 +64,9 @@ TEST(CityGarageConnector, GarageWithoutAVisitLogsAndReturnsWithTheCitySaved)
     CharacterSO a, b, c;
     CitiesSO city;
     city.Characters = {&a, &b, &c};
-    const size_t saves = CounterHub::SavesOf("CityData");
+    // A change not yet in the store: the return saves the city.
+    h.saves->LastSavedData.CurrentCityData->LastlevelData.progress += 7;
+    ASSERT_FALSE(StoreHolds(*h.saves->LastSavedData.CurrentCityData));
     engine::RoutineHandle trip = connector->OpenGarage(&city, &level, h.saves->LastSavedData.CurrentCityData->LastlevelData);
     EXPECT_TRUE(connector->InGarage());
     EXPECT_FALSE(connector->OpenGarage(&city, &level, {}).valid());  // a second tap does nothing
@@ -71,7 +74,7 @@ TEST(CityGarageConnector, GarageWithoutAVisitLogsAndReturnsWithTheCitySaved)
     EXPECT_TRUE(h.world.RunUntil([&] { return !trip.IsRunning(); }, 10.0));
     EXPECT_FALSE(trip.IsRunning());
     EXPECT_FALSE(connector->InGarage());
-    EXPECT_GT(CounterHub::SavesOf("CityData"), saves);
+    EXPECT_TRUE(StoreHolds(*h.saves->LastSavedData.CurrentCityData));
     EXPECT_TRUE(log.Contains("has no GamePlayManager"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -259,6 +260,60 @@ TEST(SaveStoreOnDisk, OneDamagedSlotLeavesTheOtherSlotsAsSaved)
     });
     EXPECT_TRUE(log.Contains("value that is not valid text (key \"TutorialProgress\")"));
     EXPECT_TRUE(fs::exists(dir / "preferences.json.corrupt"));
+    PlayerPrefs::UseInMemory();
+    fs::remove_all(dir);
+}
+
+TEST(SaveStoreOnDisk, FirstStartAndEachSaveAreOneWriteOfOnlyTheChangedSlots)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / fs::path("one-write-store").concat(std::to_string(::getpid()));
+    fs::remove_all(dir);
+    PlayerPrefs::Open(dir.string());
+    WithHub([](PernamentScene& hub) {
+        EXPECT_EQ(PlayerPrefs::Store().WriteCount(), 1) << "a first start writes its eight records at once";
+        EXPECT_EQ(PlayerPrefs::Store().Keys().size(), static_cast<size_t>(SaveLoadThisCount));
+        SaveLoadManager& saves = *hub.saveLoadMgr;
+        struct Step {
+            const char* what;
+            std::function<void()> change;
+            std::function<void()> save;
+            int writes;
+            std::vector<std::string> written;
+        } steps[] = {
+            {"nothing changed", [] {}, [&] { saves.SaveAllData(); }, 0, {}},
+            {"one slot asked for, unchanged", [] {}, [&] { saves.SaveSpecific(SaveLoadThis::CityData); }, 0, {}},
+            {"two slots changed",
+             [&] {
+                 saves.LastSavedData.PlayerSavedData->MoneyCount += 5;
+                 saves.LastSavedData.leagueData->LeagueProgress += 1;
+             },
+             [&] { saves.SaveAllData(); }, 1, {"PlayerData", "leagueData"}},
+            {"the same save again", [] {}, [&] { saves.SaveAllData(); }, 0, {}},
+            {"changed and changed back", [&] {
+                 saves.LastSavedData.PlayerSavedData->MoneyCount += 1;
+                 saves.LastSavedData.PlayerSavedData->MoneyCount -= 1;
+             },
+             [&] { saves.SaveSpecific(SaveLoadThis::PlayerData); }, 0, {}},
+            {"one slot changed", [&] { saves.LastSavedData.globalSettings->EnableMusic ^= true; },
+             [&] { saves.SaveSpecific(SaveLoadThis::globalSettings); }, 1, {"globalSettings"}},
+        };
+        for (Step& s : steps) {
+            PlayerPrefs::WriteLog().clear();
+            const int before = PlayerPrefs::Store().WriteCount();
+            s.change();
+            s.save();
+            EXPECT_EQ(PlayerPrefs::Store().WriteCount() - before, s.writes) << s.what;
+            EXPECT_EQ(PlayerPrefs::WriteLog(), s.written) << s.what;
+        }
+    });
+    // What the last run wrote is what the next one reads.
+    const int money = [] {
+        int m = 0;
+        WithHub([&m](PernamentScene& hub) { m = hub.saveLoadMgr->LastSavedData.PlayerSavedData->MoneyCount; });
+        return m;
+    }();
+    EXPECT_EQ(money, SaveLoadFirstRunValues().FreshPlayerSavedData()->MoneyCount + 5);
     PlayerPrefs::UseInMemory();
     fs::remove_all(dir);
 }

@@ -39,6 +39,7 @@
 #include "game/screen/PhoneNotchFixer.h"
 #include "engine/platform/Resources.h"
 #include <set>
+#include "tests/support/StoredSlot.h"
 
 using namespace engine;
 
@@ -246,15 +247,25 @@ TEST_F(MainMenuTest, QuitPanelDestroyedUnclosedGivesTimeBack)
     EXPECT_FALSE(hub->quitGameController->quitPanelVisible);
 }
 
-TEST_F(MainMenuTest, QuitPauseAndFocusLossEachWriteEverySlot)
+TEST_F(MainMenuTest, QuitPauseAndFocusLossEachStoreEveryChangedSlot)
 {
+    DataToSave& d = hub->saveLoadMgr->LastSavedData;
     for (int which = 0; which < 3; ++which) {
+        // Changes no save has stored yet, in several slots.
+        d.PlayerSavedData->MoneyCount += 10;
+        d.CurrentCityData->LastlevelData.progress += 1;
+        d.AllObjectSavedData->AllObjects[which] = true;
+        d.leagueData->LeagueProgress += 2;
         PlayerPrefs::WriteLog().clear();
         if (which == 0) engine.SendApplicationQuit();
         if (which == 1) engine.SendApplicationPause(true);
         if (which == 2) engine.SendApplicationFocus(false);
         std::set<std::string> keys(PlayerPrefs::WriteLog().begin(), PlayerPrefs::WriteLog().end());
-        EXPECT_GE(keys.size(), 8u) << which;
+        EXPECT_EQ(keys, (std::set<std::string>{"PlayerData", "CityData", "AllObjects", "leagueData"})) << which;
+        EXPECT_TRUE(StoreHolds(*d.timeStampData) && StoreHolds(*d.CurrentCityData) && StoreHolds(*d.PlayerSavedData) &&
+                    StoreHolds(*d.AllObjectSavedData) && StoreHolds(*d.TutorialProgressData) &&
+                    StoreHolds(*d.globalSettings) && StoreHolds(*d.leagueData) && StoreHolds(*d.pawnShopData))
+            << which;
     }
 }
 

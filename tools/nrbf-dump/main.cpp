@@ -1,4 +1,6 @@
 // nrbf-dump: prints the object graph of a Base64 MS-NRBF stream (a saved record) as JSON.
+// A record of the game's eight slots is shown as the game reads it, through the record's
+// field list; any other stream, or a record the game cannot read, as the stream holds it.
 //
 //   nrbf-dump [file]      reads the Base64 text from the file, or from standard input
 //
@@ -7,6 +9,7 @@
 #include "engine/serial/Base64.h"
 #include "engine/serial/NrbfJson.h"
 #include "engine/serial/NrbfReader.h"
+#include "game/core/SaveLoadController.h"
 
 #include <fstream>
 #include <iostream>
@@ -46,7 +49,15 @@ int main(int argc, char** argv)
     if (!bytes) return Fail("input is not valid Base64");
     auto root = engine::nrbf::Read(*bytes);
     if (!root) return Fail("malformed stream: " + root.Error());
-    auto json = engine::nrbf::ToJsonText(*root.Value());
+    std::shared_ptr<engine::nrbf::Node> shown = root.Value();
+    if (const engine::nrbf::ClassObject* c = shown->AsClass()) {
+        std::string why;
+        if (auto record = SaveLoadController::AsRecord(*c, &why))
+            shown = record;
+        else if (!why.empty())
+            std::cerr << "nrbf-dump: not readable as the game's record (" << why << "); showing the stream as it is\n";
+    }
+    auto json = engine::nrbf::ToJsonText(*shown);
     if (!json) return Fail(json.Error());
     std::cout << json.Value() << "\n";
     return 0;

@@ -2,6 +2,7 @@
 // The player's app settings (slot globalSettings). Members in stored order.
 
 #include "engine/platform/Device.h"
+#include "game/core/records/RecordFields.h"
 
 using SystemLanguage = engine::SystemLanguage;
 
@@ -10,6 +11,15 @@ struct GlobalSettings {
     bool RemoveAds = false;
     bool EnableSound = true;
     bool EnableMusic = true;
+
+    static constexpr const char* ClassName = "GlobalSettings";
+    static constexpr auto Fields()
+    {
+        using namespace records;
+        using R = GlobalSettings;
+        return std::make_tuple(Enum("GameLanguage", "SystemLanguage", &R::GameLanguage), Bool("RemoveAds", &R::RemoveAds),
+                               Bool("EnableSound", &R::EnableSound), Bool("EnableMusic", &R::EnableMusic));
+    }
 
     GlobalSettings() = default;
     GlobalSettings(SystemLanguage language, bool removeAds, bool enableSound, bool enableMusic)

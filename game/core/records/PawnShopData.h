@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/DateTime.h"
+#include "game/core/records/RecordFields.h"
 
 enum class SellItemState : int { Empthy = 0, Pending = 1, Occupied = 2 };
 enum class SellItemType : int { Normal = 0, EnabledByAd = 1 };
@@ -13,11 +14,21 @@ enum class PawnShopButtonState : int { DISABLED = 0, ENABLED = 1, ENABLEDALERT =
 
 struct PawnShopInventoryItem {
     int ItemID = 0;
+
+    static constexpr const char* ClassName = "PawnShopInventoryItem";
+    static constexpr auto Fields() { return std::make_tuple(records::Int32("ItemID", &PawnShopInventoryItem::ItemID)); }
 };
 
 struct PawningItemData {
     int ItemID = 0;
     int OfferSeed = 0;
+    static constexpr const char* ClassName = "PawningItemData";
+    static constexpr auto Fields()
+    {
+        using R = PawningItemData;
+        return std::make_tuple(records::Int32("ItemID", &R::ItemID), records::Int32("OfferSeed", &R::OfferSeed));
+    }
+
     PawningItemData() = default;
     PawningItemData(int id, int seed) : ItemID(id), OfferSeed(seed) {}
 };
@@ -26,6 +37,15 @@ struct PawnShopItem {
     int ItemID = 0;
     engine::DateTime NextOfferTime;
     int OfferSeed = 0;
+    static constexpr const char* ClassName = "PawnShopItem";
+    static constexpr auto Fields()
+    {
+        using namespace records;
+        using R = PawnShopItem;
+        return std::make_tuple(Int32("ItemID", &R::ItemID), DateTime("NextOfferTime", &R::NextOfferTime),
+                               Int32("OfferSeed", &R::OfferSeed));
+    }
+
     PawnShopItem() = default;
     PawnShopItem(int id, engine::DateTime next, int seed) : ItemID(id), NextOfferTime(next), OfferSeed(seed) {}
 };
@@ -34,6 +54,15 @@ struct PawnShopSellSlot {
     SellItemState itemState = SellItemState::Empthy;
     SellItemType itemType = SellItemType::Normal;
     std::optional<PawnShopItem> SlotItem;
+
+    static constexpr const char* ClassName = "PawnShopSellSlot";
+    static constexpr auto Fields()
+    {
+        using namespace records;
+        using R = PawnShopSellSlot;
+        return std::make_tuple(Enum("itemState", "SellItemState", &R::itemState),
+                               Enum("itemType", "SellItemType", &R::itemType), Optional("SlotItem", &R::SlotItem));
+    }
 
     PawnShopSellSlot() = default;
     explicit PawnShopSellSlot(SellItemType type)
@@ -52,6 +81,19 @@ struct PawnShopData {
     // Named like their types, as the stored record names them.
     ::PawnShopState PawnShopState = ::PawnShopState::EnabledSell;
     ::PawnShopButtonState PawnShopButtonState = ::PawnShopButtonState::DISABLED;
+
+    static constexpr const char* ClassName = "PawnShopData";
+    static constexpr auto Fields()
+    {
+        using namespace records;
+        using R = PawnShopData;
+        return std::make_tuple(Bool("LastPersonByAd", &R::LastPersonByAd), Bool("pawnShopEnabled", &R::pawnShopEnabled),
+                               Bool("pawningEnabled", &R::pawningEnabled),
+                               ClassArray("InventoryItems", &R::InventoryItems), ClassArray("SellSlots", &R::SellSlots),
+                               ClassArray("PawningItems", &R::PawningItems),
+                               Enum("PawnShopState", "PawnShopState", &R::PawnShopState),
+                               Enum("PawnShopButtonState", "PawnShopButtonState", &R::PawnShopButtonState));
+    }
 
     PawnShopData() = default;
     // InitialInventoryItems are item ids (ObjectID of the initial items).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/records/CharacterGender.h"
+#include "game/core/records/RecordFields.h"
 
 struct PlayerSavedData {
     int PlayerPictureID = -1;
@@ -18,6 +19,21 @@ struct PlayerSavedData {
     int PowerupKickofCount = 3;
     int PowerupXrayCount = 2;
     int PowerupApprisalCount = 3;
+
+    static constexpr const char* ClassName = "PlayerSavedData";
+    static constexpr auto Fields()
+    {
+        using namespace records;
+        using R = PlayerSavedData;
+        return std::make_tuple(Int32("PlayerPictureID", &R::PlayerPictureID),
+                               String("PlayerName", &R::PlayerName, &R::PlayerNameIsNull),
+                               Enum("playerGender", "CharacterGender", &R::playerGender),
+                               Int32("LevelPoints", &R::LevelPoints), Int32("PlayerLevel", &R::PlayerLevel),
+                               Int32("EnergyCount", &R::EnergyCount), Int32("DimondsCount", &R::DimondsCount),
+                               Int32("MoneyCount", &R::MoneyCount), Int32("PowerupKickofCount", &R::PowerupKickofCount),
+                               Int32("PowerupXrayCount", &R::PowerupXrayCount),
+                               Int32("PowerupApprisalCount", &R::PowerupApprisalCount));
+    }
 
     PlayerSavedData() = default;
     // Argument order as the game's constructor takes them (not member order).

@@ -2,6 +2,7 @@
 // Visited global tutorial milestones (slot TutorialProgress).
 
 #include <vector>
+#include "game/core/records/RecordFields.h"
 
 enum class TutorialProgressGlobal : int {
     BiddingIntroduction = 0,
@@ -23,6 +24,14 @@ struct TutorialProgressData {
     // written again gives the same stream.
     int listCapacity = 0;
     int listVersion = 0;
+
+    static constexpr const char* ClassName = "TutorialProgressData";
+    static constexpr auto Fields()
+    {
+        using R = TutorialProgressData;
+        return std::make_tuple(records::EnumList("VisitedGlobalTutorials", "TutorialProgressGlobal",
+                                                 &R::VisitedGlobalTutorials, &R::listCapacity, &R::listVersion));
+    }
 
     void Add(TutorialProgressGlobal milestone);
 };

@@ -7,6 +7,7 @@
 #include "engine/serial/PlatformRandom.h"
 #include "game/core/audio/PlaySoundFx.h"
 #include "tests/core/audio/AudioHub.h"
+#include "tests/support/StoredSlot.h"
 
 using engine::AudioAction;
 using engine::AudioLog;
@@ -180,7 +181,7 @@ TEST(SoundManager, ToggleValueSetsTheSettingPlaysTheClickSavesAndShowsThePicture
 
         EXPECT_EQ(h.settings().EnableSound, c.after);
         EXPECT_EQ(AudioLog::Of(AudioAction::Play).size(), c.clicks);
-        EXPECT_EQ(AudioHub::SavesOf("globalSettings"), 1u);
+        EXPECT_TRUE(StoreHolds(h.settings())) << "the setting is saved";
         EXPECT_EQ(toggle->pictures, 1);
         EXPECT_EQ(toggle->showsOn, c.after);
     }
