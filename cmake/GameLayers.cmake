@@ -21,18 +21,4 @@ set(GAME_LAYERS
 # Includes that still reach up, each "<file under game/> -> <folder>", to be taken out one by
 # one. The check fails on any other include that reaches up.
 set(GAME_LAYER_EXCEPTIONS
-  "auction/AuctionDesignData.cpp -> city"
-  "auction/AuctionDesignData.h -> city"
-  "auction/AuctionTutorial.h -> tutorial"
-  "auction/GamePlayManager.h -> city"
-  "core/DataToSave.h -> city"
-  "core/DataToSave.h -> findings"
-  "core/DataToSave.h -> pawnshop"
-  "core/DataToSave.h -> tutorial"
-  "core/localisation/TextKeysCity.h -> city"
-  "result/UI_ResultPanel.cpp -> city"
-  "storage/CitiesSO.h -> city"
-  "storage/StorageDesignData.cpp -> city"
-  "storage/StorageLevelSO.h -> city"
-  "storage/StorageTutorialLink.h -> tutorial"
 )

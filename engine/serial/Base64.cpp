@@ -45,15 +45,16 @@ std::string Base64::Encode(std::span<const uint8_t> bytes)
     return out;
 }
 
-std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text)
+bool Base64::DecodeInto(std::string_view text, std::vector<uint8_t>& out)
 {
-    if (text.size() % 4 != 0) return std::nullopt;
-    if (text.empty()) return std::vector<uint8_t>{};
+    out.clear();
+    if (text.size() % 4 != 0) return false;
+    if (text.empty()) return true;
     const size_t padding = text.back() != '=' ? 0 : text[text.size() - 2] == '=' ? 2 : 1;
 
     // Sized once: whole groups in a tight loop that only ORs the symbols' values together to
     // notice a bad one, then the last group with its padding.
-    std::vector<uint8_t> out(text.size() / 4 * 3 - padding);
+    out.resize(text.size() / 4 * 3 - padding);
     const auto* in = reinterpret_cast<const unsigned char*>(text.data());
     uint8_t* o = out.data();
     const size_t whole = text.size() / 4 - (padding > 0 ? 1 : 0);
@@ -67,16 +68,23 @@ std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text)
         o[1] = static_cast<uint8_t>(v >> 8);
         o[2] = static_cast<uint8_t>(v);
     }
-    if (bad < 0) return std::nullopt;  // a character outside the alphabet, or '=' before the end
-    if (padding == 0) return out;
+    if (bad < 0) return false;  // a character outside the alphabet, or '=' before the end
+    if (padding == 0) return true;
 
     const int a = kReverse[in[0]], b = kReverse[in[1]], c = padding == 1 ? kReverse[in[2]] : 0;
-    if ((a | b | c) < 0) return std::nullopt;
+    if ((a | b | c) < 0) return false;
     const uint32_t v = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) | (static_cast<uint32_t>(c) << 6);
     // Bits that no output byte holds must be zero, so every byte string has one text.
-    if ((padding == 2 ? v & 0xFFFF : v & 0xFF) != 0) return std::nullopt;
+    if ((padding == 2 ? v & 0xFFFF : v & 0xFF) != 0) return false;
     o[0] = static_cast<uint8_t>(v >> 16);
     if (padding == 1) o[1] = static_cast<uint8_t>(v >> 8);
+    return true;
+}
+
+std::optional<std::vector<uint8_t>> Base64::Decode(std::string_view text)
+{
+    std::vector<uint8_t> out;
+    if (!DecodeInto(text, out)) return std::nullopt;
     return out;
 }
 

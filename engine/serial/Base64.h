@@ -18,6 +18,8 @@ public:
     // characters, at most two '=' and only at the end, unused bits of the last symbol zero.
     // No whitespace is accepted.
     static std::optional<std::vector<uint8_t>> Decode(std::string_view text);
+    // The same into `out`, reusing its memory; false (and `out` unspecified) where Decode gives nothing.
+    static bool DecodeInto(std::string_view text, std::vector<uint8_t>& out);
 };
 
 } // namespace engine

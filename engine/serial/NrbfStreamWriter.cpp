@@ -7,7 +7,7 @@ namespace engine::nrbf {
 namespace {
 
 // Every stream of this writer gives the game's library the first id after the root's.
-constexpr int32_t kGameLibraryId = 2;
+constexpr int32_t kGameLibraryId = StreamWriter::LibraryId();
 
 void PutLps(std::vector<uint8_t>& out, const std::string& s)
 {
@@ -65,12 +65,8 @@ StreamClass StreamClass::Enum(std::string enumType)
     return StreamClass(ClassLayout{std::move(enumType), kGameLibrary, {{"value__", TypeInfo::Primitive(PrimitiveType::Int32)}}});
 }
 
-void StreamWriter::Begin()
+std::span<const uint8_t> StreamWriter::Header()
 {
-    out_.clear();
-    written_.clear();
-    deferred_.clear();
-    counter_ = kGameLibraryId + 1;
     static const std::vector<uint8_t> header = [] {
         std::vector<uint8_t> h;
         h.reserve(64);
@@ -84,6 +80,16 @@ void StreamWriter::Begin()
         PutLps(h, kGameLibrary);
         return h;
     }();
+    return header;
+}
+
+void StreamWriter::Begin()
+{
+    out_.clear();
+    written_.clear();
+    deferred_.clear();
+    counter_ = kGameLibraryId + 1;
+    const std::span<const uint8_t> header = Header();
     Bytes(header.data(), header.size());
 }
 

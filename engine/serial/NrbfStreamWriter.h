@@ -58,6 +58,10 @@ public:
     void Begin();
     void End() { U8(11); }
     static constexpr int32_t RootId() { return 1; }
+    // What Begin writes: the stream header and the game library's record.
+    static std::span<const uint8_t> Header();
+    // The id of the game library's record; objects count on from the one after it.
+    static constexpr int32_t LibraryId() { return 2; }
     std::span<const uint8_t> Bytes() const { return out_; }
 
     // The class record of an object: full metadata the first time the class appears in this

@@ -9,6 +9,7 @@
 #include "game/core/services/LeagueService.h"
 #include "game/core/services/PawnShopService.h"
 #include "game/core/services/TutorialService.h"
+#include "game/core/SaveLoadManager.h"
 
 // The hub knows most of its managers only by name: the higher layers define them and the hub
 // builder sets the fields. What the hub itself calls is their start-up and counter bases.

@@ -1,11 +1,12 @@
 #pragma once
 // A saved record's stored form, driven by its field list (records/RecordFields.h): the
-// stream written straight from the record (Write), the record read back from a decoded
-// graph (Read), and the record as a graph (ToGraph: what tools/nrbf-dump shows as JSON).
-// Writing needs no graph: the stream writer gets the record's members one by one.
+// stream written straight from the record (Write), the record read straight from a stream of
+// that form (ReadDirect), the record read back from a decoded graph (Read: any other valid
+// stream), and the record as a graph (ToGraph: what tools/nrbf-dump shows as JSON).
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -13,6 +14,7 @@
 
 #include "engine/serial/NrbfBuilder.h"
 #include "engine/serial/NrbfObject.h"
+#include "engine/serial/NrbfStreamReader.h"
 #include "engine/serial/NrbfStreamWriter.h"
 #include "game/core/records/RecordFields.h"
 
@@ -203,6 +205,154 @@ void Write(nrbf::StreamWriter& w, const R& r)
     WriteObject(w, r, nrbf::StreamWriter::RootId());
     w.RunDeferred();
     w.End();
+}
+
+// ---- reading straight from the stream ----------------------------------------------------
+
+template <class R>
+bool ReadObjectDirect(nrbf::StreamReader& s, R& r, int32_t id);
+
+template <class C>
+bool ReadDeferredObjectDirect(nrbf::StreamReader& s, void* object, int32_t id)
+{
+    return ReadObjectDirect(s, *static_cast<C*>(object), id);
+}
+
+template <class R, size_t I>
+bool ReadDeferredArrayDirect(nrbf::StreamReader& s, void* owner, int32_t id)
+{
+    constexpr auto f = FieldAt<R, I>();
+    R& r = *static_cast<R*>(owner);
+    using F = std::remove_const_t<decltype(f)>;
+    if constexpr (std::is_same_v<F, records::BoolArrayField<R>>) {
+        return s.BoolArray(id, r.*f.member);
+    } else if constexpr (std::is_same_v<F, records::DateTimeArrayField<R>>) {
+        int32_t length = 0;
+        if (!s.DateTimeArray(id, length)) return false;
+        auto& stamps = r.*f.member;
+        stamps.resize(static_cast<size_t>(length));
+        for (engine::DateTime& d : stamps) {
+            uint64_t raw = 0;
+            if (!s.DateTime(raw)) return false;
+            d = engine::DateTime::FromRaw(raw);
+        }
+        return true;
+    } else {
+        auto& elements = r.*f.member;
+        using C = typename std::remove_cvref_t<decltype(elements)>::value_type;
+        int32_t length = 0;
+        static const std::string type(C::ClassName);
+        if (!s.ClassArray(id, type, length)) return false;
+        elements.assign(static_cast<size_t>(length), C{});  // sized once: the deferred reads point into it
+        for (C& e : elements) {
+            int32_t element = 0;
+            if (!s.Reference(element)) return false;
+            s.Defer(&ReadDeferredObjectDirect<C>, &e, element);
+        }
+        return true;
+    }
+}
+
+template <class R, size_t I>
+bool ReadDeferredListItemsDirect(nrbf::StreamReader& s, void* owner, int32_t id)
+{
+    constexpr auto f = FieldAt<R, I>();
+    R& r = *static_cast<R*>(owner);
+    auto& values = r.*f.member;  // sized to the list's _size already
+    using E = typename std::remove_cvref_t<decltype(values)>::value_type;
+    static const std::string type(f.type);
+    int32_t capacity = 0;
+    if (!s.ClassArray(id, type, capacity) || static_cast<size_t>(capacity) < values.size()) return false;
+    const nrbf::StreamClass& cls = EnumClassOf<E>(f.type);
+    for (int32_t i = 0; i < capacity; ++i) {
+        int32_t v = 0;
+        if (!s.Enum(cls, v)) return false;
+        if (static_cast<size_t>(i) < values.size()) values[static_cast<size_t>(i)] = static_cast<E>(v);
+    }
+    r.*f.capacity = capacity;
+    return true;
+}
+
+template <class R, size_t I>
+bool ReadDeferredListDirect(nrbf::StreamReader& s, void* owner, int32_t id)
+{
+    constexpr auto f = FieldAt<R, I>();
+    R& r = *static_cast<R*>(owner);
+    int32_t items = 0, size = 0;
+    if (!s.ClassRecord(ListClassOf<R, I>(), id) || !s.Reference(items) || !s.Int32(size) || !s.Int32(r.*f.version))
+        return false;
+    if (size < 0 || static_cast<size_t>(size) > s.Left()) return false;
+    (r.*f.member).resize(static_cast<size_t>(size));
+    s.Defer(&ReadDeferredListItemsDirect<R, I>, owner, items);
+    return true;
+}
+
+template <class R, size_t I>
+bool ReadMemberDirect(nrbf::StreamReader& s, R& r)
+{
+    constexpr auto f = FieldAt<R, I>();
+    using F = std::remove_const_t<decltype(f)>;
+    if constexpr (std::is_same_v<F, records::Int32Field<R>>) {
+        return s.Int32(r.*f.member);
+    } else if constexpr (std::is_same_v<F, records::BoolField<R>>) {
+        return s.Bool(r.*f.member);
+    } else if constexpr (std::is_same_v<F, records::DateTimeField<R>>) {
+        uint64_t raw = 0;
+        if (!s.DateTime(raw)) return false;
+        r.*f.member = engine::DateTime::FromRaw(raw);
+        return true;
+    } else if constexpr (std::is_same_v<F, records::StringField<R>>) {
+        return s.String(r.*f.member, r.*f.isNull);
+    } else if constexpr (requires { f.capacity; }) {
+        int32_t id = 0;
+        if (!s.Reference(id)) return false;
+        s.Defer(&ReadDeferredListDirect<R, I>, &r, id);
+        return true;
+    } else if constexpr (requires { f.type; }) {
+        using E = std::remove_cvref_t<decltype(r.*f.member)>;
+        int32_t v = 0;
+        if (!s.Enum(EnumClassOf<E>(f.type), v)) return false;
+        r.*f.member = static_cast<E>(v);
+        return true;
+    } else if constexpr (requires { f.isNull; }) {
+        using C = std::remove_cvref_t<decltype(r.*f.member)>;
+        int32_t id = 0;
+        if (!s.ReferenceOrNull(id, r.*f.isNull)) return false;
+        r.*f.member = C{};
+        if (!(r.*f.isNull)) s.Defer(&ReadDeferredObjectDirect<C>, &(r.*f.member), id);
+        return true;
+    } else if constexpr (requires { (r.*f.member).has_value(); }) {
+        using C = typename std::remove_cvref_t<decltype(r.*f.member)>::value_type;
+        int32_t id = 0;
+        bool isNull = false;
+        if (!s.ReferenceOrNull(id, isNull)) return false;
+        (r.*f.member).reset();
+        if (!isNull) s.Defer(&ReadDeferredObjectDirect<C>, &(r.*f.member).emplace(), id);
+        return true;
+    } else {
+        int32_t id = 0;
+        if (!s.Reference(id)) return false;
+        s.Defer(&ReadDeferredArrayDirect<R, I>, &r, id);  // an array
+        return true;
+    }
+}
+
+template <class R>
+bool ReadObjectDirect(nrbf::StreamReader& s, R& r, int32_t id)
+{
+    if (!s.ClassRecord(ClassOf<R>(), id)) return false;
+    return [&]<size_t... I>(std::index_sequence<I...>) { return (ReadMemberDirect<R, I>(s, r) && ...); }(
+        std::make_index_sequence<FieldCount<R>>{});
+}
+
+// Root record R straight from the stream's bytes, when they are exactly what Write gives for
+// some record (and so what the .NET formatter gives); false for any other stream, whose r is
+// then of no use: read it through the graph (Read), which takes every valid form.
+template <class R>
+bool ReadDirect(std::span<const uint8_t> bytes, R& r)
+{
+    nrbf::StreamReader s(bytes);
+    return s.Begin() && ReadObjectDirect(s, r, nrbf::StreamWriter::RootId()) && s.RunDeferred() && s.End();
 }
 
 // ---- the record as a graph ------------------------------------------------------------

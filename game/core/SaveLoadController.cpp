@@ -65,7 +65,21 @@ void SaveLoadController::WriteStream(const T& record, StreamWriter& writer)
 template <typename T>
 std::optional<T> SaveLoadController::LoadBinaryFromString(const std::string& str, std::string* error)
 {
-    Result<std::shared_ptr<ClassObject>> root = ReadClassBase64(str, T::ClassName);
+    thread_local std::vector<uint8_t> bytes;  // one buffer, reused by every load
+    if (!engine::Base64::DecodeInto(str, bytes)) {
+        if (error) *error = "not valid Base64 text";
+        return std::nullopt;
+    }
+    {
+        // The stream as the game (and the formatter) writes it: read on the way.
+        T record;
+        if (recordstream::ReadDirect(bytes, record)) {
+            AfterRead(record);
+            return record;
+        }
+    }
+    // Any other form: the graph reader takes every valid stream and says what is wrong with the rest.
+    Result<std::shared_ptr<ClassObject>> root = ReadClass(bytes, T::ClassName);
     if (!root) {
         if (error) *error = root.Error();
         return std::nullopt;

@@ -11,7 +11,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/serial/Base64.h"
+#include "engine/serial/NrbfReader.h"
 #include "game/core/PlayerPrefs.h"
+#include "game/core/RecordStream.h"
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SaveLoadManager.h"
@@ -19,6 +22,7 @@
 #include "game/core/TimeStampManager.h"
 
 using namespace engine;
+namespace nrbf = engine::nrbf;
 
 namespace {
 
@@ -65,19 +69,27 @@ protected:
 
 } // namespace
 
-TEST(SavedRecordStreams, EveryFixtureReadsAndWritesBackToTheSameBytes)
+// fn.operator()<Record>(fixture) for every fixture of the reference streams.
+template <typename Fn>
+void ForEveryFixture(Fn&& fn)
 {
     for (const char* variant : {"first", "populated"}) {
-        std::string v = variant;
-        RoundTrip<TimeStampData>("TimeStampData." + v);
-        RoundTrip<CitySavedData>("CityData." + v);
-        RoundTrip<PlayerSavedData>("PlayerData." + v);
-        RoundTrip<CollectedObjectSavedData>("AllObjects." + v);
-        RoundTrip<TutorialProgressData>("TutorialProgress." + v);
-        RoundTrip<GlobalSettings>("globalSettings." + v);
-        RoundTrip<LeagueData>("leagueData." + v);
-        RoundTrip<PawnShopData>("pawnShopData." + v);
+        const std::string v = variant;
+        fn.template operator()<TimeStampData>("TimeStampData." + v);
+        fn.template operator()<CitySavedData>("CityData." + v);
+        fn.template operator()<PlayerSavedData>("PlayerData." + v);
+        fn.template operator()<CollectedObjectSavedData>("AllObjects." + v);
+        fn.template operator()<TutorialProgressData>("TutorialProgress." + v);
+        fn.template operator()<GlobalSettings>("globalSettings." + v);
+        fn.template operator()<LeagueData>("leagueData." + v);
+        fn.template operator()<PawnShopData>("pawnShopData." + v);
     }
+    fn.template operator()<PlayerSavedData>("PlayerData.nullname");
+}
+
+TEST(SavedRecordStreams, EveryFixtureReadsAndWritesBackToTheSameBytes)
+{
+    ForEveryFixture([]<typename T>(const std::string& fixture) { RoundTrip<T>(fixture); });
     std::optional<PlayerSavedData> nullName = RoundTrip<PlayerSavedData>("PlayerData.nullname");
     ASSERT_TRUE(nullName);
     EXPECT_TRUE(nullName->PlayerNameIsNull);
@@ -316,4 +328,56 @@ TEST(SaveStoreOnDisk, FirstStartAndEachSaveAreOneWriteOfOnlyTheChangedSlots)
     EXPECT_EQ(money, SaveLoadFirstRunValues().FreshPlayerSavedData()->MoneyCount + 5);
     PlayerPrefs::UseInMemory();
     fs::remove_all(dir);
+}
+
+namespace {
+
+// Damaged copies of a stream: every shorter prefix, and every byte changed three ways.
+std::vector<std::vector<uint8_t>> Damaged(const std::vector<uint8_t>& bytes)
+{
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t n = 0; n < bytes.size(); ++n) out.emplace_back(bytes.begin(), bytes.begin() + static_cast<long>(n));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        for (uint8_t flip : {0x01, 0x80, 0xFF}) {
+            out.push_back(bytes);
+            out.back()[i] ^= flip;
+        }
+    return out;
+}
+
+std::vector<uint8_t> Written(const auto& record)
+{
+    nrbf::StreamWriter w;
+    recordstream::Write(w, record);
+    return {w.Bytes().begin(), w.Bytes().end()};
+}
+
+// The direct reader takes the streams the game writes, and of any other stream nothing the
+// graph reader refuses or reads otherwise.
+template <typename T>
+void DirectReadAgreesWithTheGraph(const std::string& fixture)
+{
+    const std::optional<std::vector<uint8_t>> bytes = Base64::Decode(Fixture(fixture));
+    ASSERT_TRUE(bytes) << fixture;
+    T intact;
+    EXPECT_TRUE(recordstream::ReadDirect(*bytes, intact)) << fixture << " is read without the graph";
+    size_t direct = 0;
+    for (const std::vector<uint8_t>& damaged : Damaged(*bytes)) {
+        T fast;
+        if (!recordstream::ReadDirect(damaged, fast)) continue;
+        ++direct;
+        auto root = nrbf::ReadClass(damaged, T::ClassName);
+        ASSERT_TRUE(root) << fixture << ": read directly, refused by the graph reader: " << root.Error();
+        T slow;
+        ASSERT_NO_THROW(recordstream::Read(*root.Value(), slow)) << fixture;
+        ASSERT_EQ(Written(fast), Written(slow)) << fixture << ": the two readers give different records";
+    }
+    EXPECT_GT(direct, 0u) << fixture << ": some changed values still read directly";
+}
+
+} // namespace
+
+TEST(SavedRecordStreams, DamagedStreamsReadDirectlyOnlyAsTheGraphReadsThem)
+{
+    ForEveryFixture([]<typename T>(const std::string& fixture) { DirectReadAgreesWithTheGraph<T>(fixture); });
 }
