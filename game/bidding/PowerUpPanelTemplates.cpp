@@ -1,5 +1,6 @@
 #include "game/bidding/PowerUpPanelTemplates.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -164,15 +165,57 @@ void Register(GenericPanelType type, const char* name, Vector2 body, void (*fill
     RegisterPanelTemplate(type, MakePanelTemplate<T>(name, Look(body, close), fill));
 }
 
-// A disc of the power-up's colour with a darker ring: what the bar and the panels show.
-std::shared_ptr<const engine::Sprite> Disc(const char* name, engine::Color32 fill, engine::Color32 ring)
+// The power-ups' pictures: a disc of the power-up's colour with a darker ring
+// and a white sign on it (a magnifier, a box seen through, a boot).
+constexpr int kPictureSize = 128;
+const engine::Color32 kSign(255, 255, 255, 255);
+
+struct Picture {
+    std::shared_ptr<engine::Image> image;
+    engine::Rasterizer2D r;
+    Picture(engine::Color32 fill, engine::Color32 ring)
+        : image(std::make_shared<engine::Image>(kPictureSize, kPictureSize, engine::Color32(0, 0, 0, 0))), r(*image)
+    {
+        constexpr float s = kPictureSize;
+        r.FillRoundedRect({4, 4, s - 4, s - 4, s}, engine::BoxPaint::Solid(ring));
+        r.FillRoundedRect({13, 13, s - 13, s - 13, s}, engine::BoxPaint::Solid(fill));
+    }
+    // A straight stroke of that width from a to b.
+    void Line(Vector2 a, Vector2 b, float width, engine::Color32 color)
+    {
+        const Vector2 d{b.x - a.x, b.y - a.y};
+        const float len = std::sqrt(d.x * d.x + d.y * d.y);
+        const Vector2 n{-d.y / len * width, d.x / len * width};
+        r.FillQuad({{a.x - n.x / 2, a.y - n.y / 2}, d, n}, color);
+    }
+    std::shared_ptr<const engine::Sprite> Done(const char* name) { return engine::Sprite::FromImage(image, name); }
+};
+
+std::shared_ptr<const engine::Sprite> ApprisalPicture()
 {
-    constexpr int size = 128;
-    auto image = std::make_shared<engine::Image>(size, size, engine::Color32(0, 0, 0, 0));
-    engine::Rasterizer2D r(*image);
-    r.FillRoundedRect({4, 4, size - 4.0f, size - 4.0f, size - 8.0f}, engine::BoxPaint::Solid(ring));
-    r.FillRoundedRect({16, 16, size - 16.0f, size - 16.0f, size - 32.0f}, engine::BoxPaint::Solid(fill));
-    return engine::Sprite::FromImage(image, name);
+    Picture p({246, 196, 60, 255}, {176, 120, 20, 255});
+    p.Line({70, 70}, {96, 96}, 16, kSign);  // the handle
+    p.r.StrokeRoundedRect({30, 30, 80, 80, 25}, 10, kSign);
+    p.r.FillRoundedRect({40, 40, 70, 70, 15}, engine::BoxPaint::Solid({255, 236, 170, 255}));
+    return p.Done("PowerUpApprisal");
+}
+
+std::shared_ptr<const engine::Sprite> XrayPicture()
+{
+    Picture p({90, 190, 240, 255}, {30, 100, 170, 255});
+    p.r.StrokeRoundedRect({34, 34, 94, 94, 8}, 8, kSign);                                     // the box
+    p.r.FillRoundedRect({52, 52, 76, 76, 12}, engine::BoxPaint::Solid({20, 70, 130, 255}));  // what it hides
+    p.r.FillRect(26, 60, 102, 66, {220, 250, 255, 255});                                    // the scan line
+    return p.Done("PowerUpXray");
+}
+
+std::shared_ptr<const engine::Sprite> KickoutPicture()
+{
+    Picture p({235, 95, 80, 255}, {150, 40, 30, 255});
+    p.r.FillRoundedRect({42, 28, 70, 84, 6}, engine::BoxPaint::Solid(kSign));                 // the shaft
+    p.r.FillRoundedRect({42, 62, 100, 92, 14}, engine::BoxPaint::Solid(kSign));               // the foot
+    p.r.FillRoundedRect({40, 88, 102, 98, 4}, engine::BoxPaint::Solid({90, 30, 24, 255}));    // the sole
+    return p.Done("PowerUpKickout");
 }
 
 } // namespace
@@ -194,9 +237,9 @@ void RegisterPowerUpPanels()
 std::array<std::shared_ptr<const engine::Sprite>, kPowerUpTypesCount> PowerUpSprites()
 {
     static const std::array<std::shared_ptr<const engine::Sprite>, kPowerUpTypesCount> sprites = {
-        Disc("PowerUpApprisal", engine::Color32(246, 196, 60, 255), engine::Color32(176, 120, 20, 255)),
-        Disc("PowerUpXray", engine::Color32(90, 190, 240, 255), engine::Color32(30, 100, 170, 255)),
-        Disc("PowerUpKickout", engine::Color32(235, 95, 80, 255), engine::Color32(150, 40, 30, 255)),
+        ApprisalPicture(),
+        XrayPicture(),
+        KickoutPicture(),
     };
     return sprites;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/auction/PowerUpsManagers.h"
+#include "game/bidding/PowerUpPanelTemplates.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/localisation/LocalizationManager.h"
 #include "game/rewards/AquirableManager.h"
@@ -77,10 +78,16 @@ engine::Text* GarageLabel(engine::RectTransform* rect, Scene_Garage_UI key, floa
 void FillOffer(UI_Panel_GetFreePowerUp& p, PanelFrame& f, const SomethingForSomethigSO& offer)
 {
     f.openable->UseUnscaledTime = true;
-    GarageLabel(PanelNode("Title", f.body, {0, 270}, {600, 130}), Scene_Garage_UI::GetFreePowerUp, 72);
-    GarageLabel(PanelNode("Text", f.body, {0, 120}, {760, 160}), Scene_Garage_UI::Get_1x_random_Power_Up, 56);
+    GarageLabel(PanelNode("Title", f.body, {0, 340}, {600, 130}), Scene_Garage_UI::GetFreePowerUp, 72);
+    GarageLabel(PanelNode("Text", f.body, {0, 200}, {760, 160}), Scene_Garage_UI::Get_1x_random_Power_Up, 56);
+    // What the draw may give: the three power-ups side by side.
+    const auto pictures = PowerUpSprites();
+    for (int k = 0; k < kPowerUpTypesCount; ++k) {
+        engine::RectTransform* slot = PanelNode("PowerUp", f.body, {(k - 1) * 190.0f, -50}, {150, 150});
+        PanelFill(slot, engine::Color::white())->SetSprite(pictures[static_cast<size_t>(k)]);
+    }
     engine::Text* caption = nullptr;
-    engine::RectTransform* button = PanelNode("FreePowerUpButton", f.body, {0, -200}, {520, 160});
+    engine::RectTransform* button = PanelNode("FreePowerUpButton", f.body, {0, -280}, {520, 160});
     p.GetFreePowerUpBtn = PanelButton(button, UiLook::ButtonSpecial, &caption);
     caption->SetAutoSize(true, 24, GameTheme().type.button);
     p.GetFreePowerUpBtnText = caption->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
@@ -92,7 +99,7 @@ void FillOffer(UI_Panel_GetFreePowerUp& p, PanelFrame& f, const SomethingForSome
 void RegisterFreePowerUpPanel(SomethingForSomethigSO offer)
 {
     PanelFrameLook look;
-    look.bodySize = {880, 900};
+    look.bodySize = {880, 1000};
     RegisterPanelTemplate(GenericPanelType::FreePowerUpsOpportunity,
                           MakePanelTemplate<UI_Panel_GetFreePowerUp>(
                               "UI_Panel_GetFreePowerUp", look,

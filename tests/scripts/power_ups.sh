@@ -10,7 +10,7 @@ bin="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 seed=10
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$dir"' EXIT
 out="$bin/test-output/power_ups"
 rm -rf "$out" "$out-window"
 shots="free_offer free_claim bidding appraisal_confirm appraisal_value kickout_confirm kicked_out after_kickout city_after"
@@ -18,6 +18,17 @@ shots="free_offer free_claim bidding appraisal_confirm appraisal_value kickout_c
 # What a new player starts with, to compare the store against.
 "$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
   { cat "$dir/first.log"; exit 1; }
+
+# The window backend under Xvfb runs the same seeded script beside the headless run.
+window=0
+if command -v xvfb-run >/dev/null; then
+  window=1
+  "$bin/store-prep" "$dir/window" lessons-done
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x1024x24 -nolisten tcp" \
+    "$bin/storage-game" --fixed-step --seed "$seed" --script "$here/power_ups.txt" --screenshot-dir "$out-window" \
+    --data-dir "$dir/window" >"$dir/window.log" 2>&1 &
+  window_pid=$!
+fi
 
 "$bin/store-prep" "$dir/store" lessons-done
 "$bin/storage-game" --headless --check-layout --seed "$seed" --script "$here/power_ups.txt" --screenshot-dir "$out" \
@@ -54,15 +65,12 @@ if errors:
 print("one appraisal and one kick-out spent, one %s won: the store holds it" % drawn[0])
 PY
 
-# The window backend under Xvfb, same seed, fixed frames: the same screens.
-if ! command -v xvfb-run >/dev/null; then
+# The window run, same seed, fixed frames: the same screens.
+if [ "$window" = 0 ]; then
   echo "xvfb-run is not installed: the window run is skipped"
   exit 0
 fi
-"$bin/store-prep" "$dir/window" lessons-done
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x1024x24 -nolisten tcp" \
-  "$bin/storage-game" --fixed-step --seed "$seed" --script "$here/power_ups.txt" --screenshot-dir "$out-window" \
-  --data-dir "$dir/window" >"$dir/window.log" 2>&1 || { cat "$dir/window.log"; exit 1; }
+wait "$window_pid" || { cat "$dir/window.log"; exit 1; }
 grep -q "running headless" "$dir/window.log" && { echo "the window run found no display"; cat "$dir/window.log"; exit 1; }
 for shot in $shots; do
   cmp -s "$out/$shot.png" "$out-window/$shot.png" || { echo "the window run's $shot differs from the headless one"; exit 1; }
