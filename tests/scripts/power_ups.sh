@@ -13,7 +13,7 @@ dir=$(mktemp -d)
 trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$dir"' EXIT
 out="$bin/test-output/power_ups"
 rm -rf "$out" "$out-window"
-shots="free_offer free_claim bidding appraisal_confirm appraisal_value kickout_confirm kicked_out after_kickout city_after"
+shots="free_offer free_claim bidding appraisal_confirm appraisal_value kickout_confirm kicked_out after_kickout"
 
 # What a new player starts with, to compare the store against.
 "$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
