@@ -44,6 +44,7 @@ void AfterRead(PawnShopData& d)
     for (PawnShopSellSlot& s : d.SellSlots)
         if (s.SlotItem) CheckItemId(s.SlotItem->ItemID, "pawn-shop sell slot");
     for (PawningItemData& p : d.PawningItems) CheckItemId(p.ItemID, "pawning entry");
+    for (const std::string& line : d.Repair()) Log::Warning("Saved pawn-shop record: " + line);
 }
 
 } // namespace

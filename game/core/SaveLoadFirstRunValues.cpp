@@ -13,9 +13,8 @@ std::shared_ptr<PawnShopData> SaveLoadFirstRunValues::EmpthyPawnshopData() const
     std::vector<int> inventory;
     for (const StorageObjectSO* item : InitialInventoryItems)
         if (item) inventory.push_back(item->ObjectID);
-    const std::vector<SellItemType> slotTypes = {SellItemType::EnabledByAd, SellItemType::Normal, SellItemType::Normal,
-                                                 SellItemType::EnabledByAd, SellItemType::Normal, SellItemType::Normal};
-    return std::make_shared<PawnShopData>(PawnShopState::EnabledSell, PawnShopButtonState::DISABLED, slotTypes,
+    return std::make_shared<PawnShopData>(PawnShopState::EnabledSell, PawnShopButtonState::DISABLED,
+                                          PawnShopData::FirstRunSlotTypes(),
                                           InitialPawningItems, inventory);
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/SaveLoadFirstRunValues.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/counters/LevelUpManager.h"
+#include "game/core/StorageObjectSO.h"
 #include "game/core/TimeStampManager.h"
 
 using namespace engine;
@@ -231,6 +232,136 @@ TEST_F(SaveLoadManagerTest, OutOfRangeItemIdsInSavedDataAreIgnored)
     EXPECT_EQ(back->PawningItems[1].ItemID, 0);
     EXPECT_EQ(back->InventoryItems[1].ItemID, 205);
     EXPECT_TRUE(log.Contains("5000"));
+}
+
+TEST(SavedRecordStreams, AFoundItemsRecordOfAnotherLengthIsFittedToTheItemRange)
+{
+    for (size_t length : {size_t{3}, size_t{2500}}) {
+        CollectedObjectSavedData stored;
+        stored.AllObjects.assign(length, true);
+        LogCapture log;
+        std::optional<CollectedObjectSavedData> back = SaveLoadController::LoadBinaryFromString<CollectedObjectSavedData>(
+            SaveLoadController::SaveToStringBinary(stored), nullptr);
+        ASSERT_TRUE(back) << length;
+        ASSERT_EQ(back->AllObjects.size(), static_cast<size_t>(CollectedObjectsCount)) << length;
+        EXPECT_TRUE(back->IsObjectSaved(2)) << length;
+        EXPECT_EQ(back->IsObjectSaved(1999), length > 1999) << length;
+        EXPECT_TRUE(log.Contains("flags instead of 2000")) << length;
+    }
+}
+
+// A damaged pawn-shop record is mended on reading, and keeps every item it has room for.
+TEST(SavedRecordStreams, APawnShopRecordOfTheWrongShapeIsRepairedKeepingItsItems)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PawnShopData&)> damage;
+        std::function<void(const PawnShopData&)> check;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"short inventory", [](PawnShopData& d) { d.InventoryItems.resize(2); },
+         [](const PawnShopData& d) {
+             EXPECT_EQ(d.InventoryItems[1].ItemID, 205);
+             EXPECT_EQ(d.GetInventoryItemsCount(), 2);
+         },
+         "2 places instead of 7"},
+        {"long inventory, holes first",
+         [](PawnShopData& d) {
+             d.InventoryItems.insert(d.InventoryItems.begin(), 3, PawnShopInventoryItem{});
+             d.InventoryItems.push_back(PawnShopInventoryItem{77});
+         },
+         [](const PawnShopData& d) {
+             EXPECT_EQ(d.InventoryItems[0].ItemID, 101);
+             EXPECT_EQ(d.InventoryItems[4].ItemID, 77);
+             EXPECT_EQ(d.GetInventoryItemsCount(), 5);
+         },
+         "11 places instead of 7"},
+        {"seven queue seats", [](PawnShopData& d) { d.PawningItems.push_back(PawningItemData(9, 4)); },
+         [](const PawnShopData& d) {
+             EXPECT_EQ(d.PawningItems[3].ItemID, 9);  // the late visitor moves up
+             EXPECT_EQ(d.getFreePawningIndex(), 4);
+         },
+         "7 seats instead of 6"},
+        {"occupied slot without item", [](PawnShopData& d) { d.SellSlots[0].SlotItem.reset(); },
+         [](const PawnShopData& d) {
+             EXPECT_EQ(d.SellSlots[0].itemState, SellItemState::Pending);  // an ad slot
+             EXPECT_EQ(d.SellSlots[1].SlotItem->ItemID, 1500);
+         },
+         "sell slot 0 is occupied without an item"},
+        {"slot holding an item while empty", [](PawnShopData& d) { d.SellSlots[1].itemState = SellItemState::Empthy; },
+         [](const PawnShopData& d) { EXPECT_EQ(d.SellSlots[1].itemState, SellItemState::Occupied); },
+         "sell slot 1 holds an item"},
+        {"four sell slots", [](PawnShopData& d) { d.SellSlots.resize(4); },
+         [](const PawnShopData& d) {
+             ASSERT_EQ(d.SellSlots.size(), 6u);
+             EXPECT_EQ(d.SellSlots[4].itemType, SellItemType::Normal);
+             EXPECT_EQ(d.SellSlots[4].itemState, SellItemState::Empthy);
+         },
+         "4 sell slots instead of 6"},
+        {"a seventh slot on sale",
+         [](PawnShopData& d) {
+             d.SellSlots.emplace_back(SellItemType::Normal);
+             d.SellSlots.back().AdItemToSlot(PawnShopItem(88, DateTime::MinValue(), 3));
+         },
+         [](const PawnShopData& d) {
+             ASSERT_EQ(d.SellSlots.size(), 6u);
+             EXPECT_EQ(d.InventoryItems[4].ItemID, 88);  // back in the inventory
+         },
+         "7 sell slots instead of 6"},
+    };
+    std::optional<PawnShopData> populated = RoundTrip<PawnShopData>("pawnShopData.populated");
+    ASSERT_TRUE(populated);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PawnShopData stored = *populated;
+        c.damage(stored);
+        LogCapture log;
+        std::optional<PawnShopData> back =
+            SaveLoadController::LoadBinaryFromString<PawnShopData>(SaveLoadController::SaveToStringBinary(stored), nullptr);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->InventoryItems.size(), 7u);
+        EXPECT_EQ(back->PawningItems.size(), 6u);
+        EXPECT_EQ(back->SellSlots.size(), 6u);
+        for (const PawnShopSellSlot& slot : back->SellSlots)
+            EXPECT_EQ(slot.itemState == SellItemState::Occupied, slot.SlotItem.has_value());
+        EXPECT_TRUE(back->pawnShopEnabled);
+        EXPECT_EQ(back->PawnShopButtonState, PawnShopButtonState::ENABLEDALERT);
+        c.check(*back);
+        EXPECT_TRUE(log.Contains(c.logged)) << "logged";
+    }
+}
+
+TEST(SavedRecordStreams, TheFirstRunPawnShopRecordHasItsShape)
+{
+    StorageObjectSO a, b;
+    a.ObjectID = 11;
+    b.ObjectID = 12;
+    SaveLoadFirstRunValues values;
+    values.InitialInventoryItems = {&a, &b};
+    std::shared_ptr<PawnShopData> d = values.EmpthyPawnshopData();
+    ASSERT_EQ(d->InventoryItems.size(), 7u);
+    EXPECT_EQ(d->InventoryItems[1].ItemID, 12);
+    EXPECT_EQ(d->InventoryItems[2].ItemID, 0);
+    EXPECT_EQ(d->GetInventoryItemsCount(), 2);
+    ASSERT_EQ(d->SellSlots.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        const bool ad = i == 0 || i == 3;
+        EXPECT_EQ(d->SellSlots[i].itemType, ad ? SellItemType::EnabledByAd : SellItemType::Normal) << i;
+        EXPECT_EQ(d->SellSlots[i].itemState, ad ? SellItemState::Pending : SellItemState::Empthy) << i;
+        EXPECT_FALSE(d->SellSlots[i].SlotItem) << i;
+    }
+    EXPECT_EQ(d->getFreePawningIndex(), 0);
+    EXPECT_FALSE(d->pawnShopEnabled);
+    EXPECT_EQ(d->PawnShopButtonState, PawnShopButtonState::DISABLED);
+    for (PawningItemData& seat : d->PawningItems) seat.ItemID = 5;
+    EXPECT_EQ(d->getFreePawningIndex(), -1);
+    d->SellSlots[1].AdItemToSlot(PawnShopItem(11, DateTime::MinValue(), 4));
+    d->SellSlots[0].AdItemToSlot(PawnShopItem(12, DateTime::MinValue(), 4));
+    d->SellSlots[1].RemoveItemToSlot();
+    d->SellSlots[0].RemoveItemToSlot();
+    EXPECT_EQ(d->SellSlots[1].itemState, SellItemState::Empthy);
+    EXPECT_EQ(d->SellSlots[0].itemState, SellItemState::Pending);
 }
 
 TEST(SaveStoreOnDisk, OneDamagedSlotLeavesTheOtherSlotsAsSaved)

@@ -2,6 +2,7 @@
 // The pawn shop's saved record (slot pawnShopData). Members in stored order.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/platform/DateTime.h"
@@ -48,6 +49,12 @@ struct PawnShopItem {
 
     PawnShopItem() = default;
     PawnShopItem(int id, engine::DateTime next, int seed) : ItemID(id), NextOfferTime(next), OfferSeed(seed) {}
+
+    void CreateOffer(engine::DateTime next, int seed)
+    {
+        NextOfferTime = next;
+        OfferSeed = seed;
+    }
 };
 
 struct PawnShopSellSlot {
@@ -65,9 +72,23 @@ struct PawnShopSellSlot {
     }
 
     PawnShopSellSlot() = default;
-    explicit PawnShopSellSlot(SellItemType type)
-        : itemState(type == SellItemType::EnabledByAd ? SellItemState::Pending : SellItemState::Empthy), itemType(type)
+    explicit PawnShopSellSlot(SellItemType type) { ResetSlot(type); }
+
+    void ResetSlot(SellItemType type)
     {
+        itemType = type;
+        itemState = type == SellItemType::EnabledByAd ? SellItemState::Pending : SellItemState::Empthy;
+    }
+    void AdItemToSlot(const PawnShopItem& item)
+    {
+        SlotItem = item;
+        itemState = SellItemState::Occupied;
+    }
+    // An ad slot has to be rented again before its next sale.
+    void RemoveItemToSlot()
+    {
+        SlotItem.reset();
+        ResetSlot(itemType);
     }
 };
 
@@ -100,5 +121,16 @@ struct PawnShopData {
     PawnShopData(::PawnShopState state, ::PawnShopButtonState buttonState, const std::vector<SellItemType>& SlotTypes,
                  const std::vector<PawningItemData>& InitialPawningItems, const std::vector<int>& InitialInventoryItems);
 
+    static constexpr int InventoryPlaces = 7;
+    static constexpr int PawningSeats = 6;
+    // The sell slots every record is made with: slots 0 and 3 are rented with ads.
+    static const std::vector<SellItemType>& FirstRunSlotTypes();
+
     int GetInventoryItemsCount() const;
+    int getFreePawningIndex() const;
+
+    // Brings a record read from the store back to the shape the game keeps: 7 inventory
+    // places, 6 seats, 6 sell slots, and a slot occupied exactly when it holds an item.
+    // Items are kept wherever there is room for them. Returns one line per thing mended.
+    std::vector<std::string> Repair();
 };
