@@ -4,6 +4,7 @@
 #include "game/auction/GamePlayManager.h"
 #include "game/bidding/GarageScreens.h"
 #include "game/core/localisation/TextKeysGarage.h"
+#include "game/findings/FindingsPanelManager.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
 #include "game/ui/UI_PanelTemplates.h"
 
@@ -13,6 +14,17 @@ engine::Routine GarageFindingsScreens::CollectItems(std::shared_ptr<StorageUnit>
 {
     if (!CollectingItemsMgr) return inner_->CollectItems(std::move(unit));
     return CollectingItemsMgr->CollectItems(std::move(unit));
+}
+
+engine::Routine GarageFindingsScreens::ShowFindingsPanel(ItemList items)
+{
+    return FindingsPanelManager::ShowFindingsPanel(std::move(items));
+}
+
+void BuildFindingsPanelManager(RectTransform* content)
+{
+    auto* manager = content->gameObject()->AddComponent<FindingsPanelManager>();
+    manager->CellTemplate_ = MakeFindingsCellTemplate();
 }
 
 namespace {

@@ -20,10 +20,13 @@ public:
     engine::Ref<CollectingItemsManager> CollectingItemsMgr;
 
     engine::Routine CollectItems(std::shared_ptr<StorageUnit> unit) override;
+    engine::Routine ShowFindingsPanel(ItemList items) override;
 };
 
 // The collecting panel and its manager under the garage screen's content,
 // reporting to the item stage's picks.
 CollectingItemsManager* BuildCollectingItems(engine::RectTransform* content, StorageItemStageController* stages);
+// The scene's findings manager with the game's cell template.
+void BuildFindingsPanelManager(engine::RectTransform* content);
 // Wraps the visit's screens so collecting and the findings take their steps.
 void InstallFindingsScreens(GamePlayManager& visit, CollectingItemsManager* collecting);

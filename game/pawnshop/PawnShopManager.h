@@ -13,20 +13,20 @@
 #include "game/core/AllTimeStampTypes.h"
 #include "game/core/DataManagerAbstract.h"
 #include "game/core/UI_Panel_RemainingTimeShower.h"
-#include "game/core/services/PawnShopService.h"
 #include "game/core/records/PawnShopData.h"
+#include "game/core/services/PawnShopService.h"
+#include "game/findings/FindingsPawnShop.h"
 
 class SaveLoadManager;
 class ButtonPawnShopController;
 class InventoryController;
-class UI_Panel_Findings;
 struct StorageObjectSO;
 
 enum class PawnShopInventoryType : int { Showing = 0, Picking = 1 };
 
-class PawnShopManager : public DataManagerAbstract, public PawnShopService {
+class PawnShopManager : public DataManagerAbstract, public PawnShopService, public FindingsPawnShop {
 public:
-    static constexpr int InventoryPlaces = 7;
+    static constexpr int InventoryPlaces = PawnShopData::InventoryPlaces;
 
     engine::Ref<::SaveLoadManager> saveLoadManager;
     int PawnShopeEnableLevel = 2;  // not read
@@ -42,7 +42,6 @@ public:
     std::array<engine::Ref<UI_Panel_RemainingTimeShower>, 6> SellItemsUI_shower;
     std::array<engine::Ref<UI_Panel_RemainingTimeShower>, 6> PawnItemsUI_shower;
     engine::Ref<UI_Panel_RemainingTimeShower> VirtualSellItemsUI_shower;
-    engine::Ref<UI_Panel_Findings> CurrentlyOpenFindingsPanel;
     int addMinutes = 0;  // not read
 
     void AwakeInitialize() override;
@@ -68,13 +67,13 @@ public:
     void InitializeButtonCtrl(::ButtonPawnShopController* button);
 
     // Item id 0 marks a free place: it is refused with a log line.
-    void AddItemToInventory(int ItemID, int waitBefore);
+    void AddItemToInventory(int ItemID, int waitBefore) override;
     void RemoveFromInventory(int ItemID);
     bool DoIHaveFreePlaceInInventory() const;
-    int GetFreeInventoryCount() const;
+    int GetFreeInventoryCount() const override;
     int FindFreeIndex() const;
     void ConsolidateInventory();
-    void ShowPanelIfIDontHaveFreeInventory();
+    void ShowPanelIfIDontHaveFreeInventory() override;
     PawnShopData* GetStoredPawnData() const;
 
     void UpdateTimeNow();

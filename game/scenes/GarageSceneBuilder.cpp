@@ -342,6 +342,7 @@ void BuildGarageAuctionScene(engine::Scene& scene)
     const GarageResultUI result = BuildGarageResultUI(scaffold.content);
     InstallResultScreens(*visit, result);
     CollectingItemsManager* collecting = BuildCollectingItems(scaffold.content, screens.stages);
+    BuildFindingsPanelManager(scaffold.content);
     InstallFindingsScreens(*visit, collecting);
     UI_Manager_Garage* screenHub = BuildGarageScreenHub(scaffold, screens, result);
     visit->UiManagerGarage = screenHub;

@@ -31,10 +31,13 @@
 #include "game/dumpster/CityDumpsterConnector.h"
 #include "game/dumpster/DumpsterDivingManager.h"
 #include "game/findings/CollectionGenerator.h"
+#include "game/findings/FindingsPanelTemplates.h"
+#include "game/findings/FindingsPawnShop.h"
 #include "game/findings/ItemManager.h"
 #include "game/findings/ShowRareAndSpecialItemsManager.h"
 #include "game/pawnshop/CityPawnShopConnector.h"
 #include "game/pawnshop/PawnShopManager.h"
+#include "game/pawnshop/PawnShopPanels.h"
 #include "game/pawnshop/PawnShopPawnPeopleManager.h"
 #include "game/rewards/AdsManager.h"
 #include "game/rewards/AquirableManager.h"
@@ -140,6 +143,11 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->RareSpecialManager = Add<ShowRareAndSpecialItemsManager>(root, "ShowRareAndSpecialItemsManager");
     WireCounters(*hub);
     RegisterPowerUpPanels();
+    RegisterFindingsPanels();
+    RegisterPawnShopPanels();
+    FindingsPawnShop::Find = []() -> FindingsPawnShop* {
+        return PernamentScene::instance ? PernamentScene::instance->pawnShopmanager.get() : nullptr;
+    };
     hub->ParticleToTargetPrefab = MakeRewardBurstTemplate();
     return root;
 }

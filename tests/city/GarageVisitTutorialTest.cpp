@@ -103,6 +103,7 @@ Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
             TapObjectByName("UnboxingIcon");
         }
         TapIfShown("ValueOkButton");
+        TapIfShown("ProgressButton");  // the findings
     }
     v.ended = !trip.IsRunning();
     for (const std::string& line : log.Lines())

@@ -71,7 +71,10 @@ std::string Script()
         "end\n"
         "wait-object 60 OkButton\n"
         "wait-seconds 2\n"
-        "tap-object OkButton\n";
+        "tap-object OkButton\n"
+        "wait-object 30 ProgressButton\n"  // the findings, sold for their worth
+        "wait-seconds 1\n"
+        "tap-object ProgressButton\n";
     for (int i = 0; i < kLeavingShots; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "leaving_%03d", i);

@@ -11,7 +11,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out="$bin/test-output/main_road"
 rm -rf "$out" "$out-window"
-shots="menu city garage bidding collecting burst result levelup city_after"
+shots="menu city garage bidding collecting burst result levelup findings city_after"
 
 # The game's data with a first level that one visit's profit completes.
 cp -r "$here/../../data" "$dir/data"
@@ -57,8 +57,10 @@ profit, prize, progress = map(int, result.groups())
 
 p0, p1 = first["PlayerData"], after["PlayerData"]
 errors = []
-if p1["MoneyCount"] != p0["MoneyCount"] - paid + prize:
-    errors.append("money %d, expected %d - %d + %d" % (p1["MoneyCount"], p0["MoneyCount"], paid, prize))
+# The findings sell everything collected for its worth.
+worth = sum(int(v) for v in re.findall(r"Unit collected: value (\d+)", log))
+if p1["MoneyCount"] != p0["MoneyCount"] - paid + prize + worth:
+    errors.append("money %d, expected %d - %d + %d + %d" % (p1["MoneyCount"], p0["MoneyCount"], paid, prize, worth))
 gained = (p1["PlayerLevel"], p1["LevelPoints"]) > (p0["PlayerLevel"], p0["LevelPoints"])
 if gained != (profit > 0):
     errors.append("experience %s after a profit of %d" % ((p1["PlayerLevel"], p1["LevelPoints"]), profit))

@@ -1,0 +1,3 @@
+#include "game/findings/FindingsPawnShop.h"
+
+std::function<FindingsPawnShop*()> FindingsPawnShop::Find;
