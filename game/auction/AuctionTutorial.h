@@ -7,6 +7,7 @@
 
 #include "engine/core/Routine.h"
 #include "game/core/records/TutorialProgressData.h"
+#include "game/core/services/TutorialService.h"
 
 enum class AuctionTutorialStep : int {
     BiddingIntroduction,
@@ -28,6 +29,12 @@ public:
     virtual ~AuctionTutorial() = default;
     virtual bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone) const = 0;
     virtual engine::Routine RunIfAvailable(AuctionTutorialStep step) = 0;
+    // Run-time data for the step's authored parts (the button to focus, a text argument),
+    // handed over before the step runs.
+    virtual void FillCustomData(AuctionTutorialStep /*step*/, TutorialCustomDataWhatToFill /*kind*/,
+                                TutorialCustomDataValue /*data*/, int /*index*/)
+    {
+    }
     // The visit taught this milestone: it is recorded and its slot saved.
     virtual void RecordGlobalTutorial(TutorialProgressGlobal /*milestone*/) {}
 

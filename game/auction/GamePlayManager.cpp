@@ -41,11 +41,22 @@ bool GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal milestone)
     return t && t->CanIRunGlobalTutorial(milestone);
 }
 
+bool GamePlayManager::InPowerUpLesson(int unit)
+{
+    return instance && instance->CurrentStorageIndexForTutorial == unit &&
+           CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction);
+}
+
+void GamePlayManager::FillPowerUpLessonStep(int unit, AuctionTutorialStep step, TutorialCustomDataWhatToFill kind,
+                                            TutorialCustomDataValue data, int index)
+{
+    if (!InPowerUpLesson(unit)) return;
+    if (AuctionTutorial* tutorial = Tutorial()) tutorial->FillCustomData(step, kind, std::move(data), index);
+}
+
 Routine GamePlayManager::RunPowerUpLessonStep(int unit, AuctionTutorialStep step)
 {
-    if (!instance || instance->CurrentStorageIndexForTutorial != unit ||
-        !CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction))
-        co_return;
+    if (!InPowerUpLesson(unit)) co_return;
     if (AuctionTutorial* tutorial = Tutorial()) {
         Routine run = tutorial->RunIfAvailable(step);
         co_await run;

@@ -76,6 +76,11 @@ public:
     static AuctionTutorial* Tutorial();
     static bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone);
     // Waits on the step while the power-up lesson runs and unit `unit` of its visit is on auction.
+    // The power-up lesson is on and the visit is at that unit.
+    static bool InPowerUpLesson(int unit);
+    // Hands a lesson step its run-time data while the lesson is on at that unit.
+    static void FillPowerUpLessonStep(int unit, AuctionTutorialStep step, TutorialCustomDataWhatToFill kind,
+                                      TutorialCustomDataValue data, int index);
     static engine::Routine RunPowerUpLessonStep(int unit, AuctionTutorialStep step);
     // Whether a visit of this level adds to the map's current level (a replay of a passed
     // level does not).

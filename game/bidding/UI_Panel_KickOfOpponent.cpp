@@ -128,6 +128,13 @@ void UI_Panel_KickOfOpponent::KickOfPlayer()
 
 Routine UI_Panel_KickOfOpponent::RunTutorial()
 {
+    // The lesson focuses the first opponent's face, then the kick-out button.
+    engine::Ref<engine::Button> firstFace;
+    if (selector && !selector->AllSelectableButons.empty() && selector->AllSelectableButons.front())
+        firstFace = selector->AllSelectableButons.front()->ImageButton;
+    using Kind = TutorialCustomDataWhatToFill;
+    GamePlayManager::FillPowerUpLessonStep(1, AuctionTutorialStep::KickOutIntroductionPart3, Kind::FocusFillButton, firstFace, 0);
+    GamePlayManager::FillPowerUpLessonStep(1, AuctionTutorialStep::KickOutIntroductionPart3, Kind::FocusFillButton, ProgressButton, 1);
     return GamePlayManager::RunPowerUpLessonStep(1, AuctionTutorialStep::KickOutIntroductionPart3);
 }
 

@@ -1,5 +1,7 @@
 #include "game/bidding/UI_Panel_StorageApprisal.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/animation/AnimateTMProUGuiExtensions.h"
 #include "game/auction/ApprisalManager.h"
@@ -71,6 +73,8 @@ Routine UI_Panel_StorageApprisal::FadeOut(Ref<UI_Panel_StorageApprisal> self)
 
 Routine UI_Panel_StorageApprisal::RunTutorial()
 {
+    GamePlayManager::FillPowerUpLessonStep(0, AuctionTutorialStep::ApprisalIntroductionPart2,
+                                           TutorialCustomDataWhatToFill::FocusFillButton, ProgressButton, -1);
     return GamePlayManager::RunPowerUpLessonStep(0, AuctionTutorialStep::ApprisalIntroductionPart2);
 }
 
@@ -126,6 +130,8 @@ Routine UI_Panel_StorageApprisalComplete::CountUp(Ref<UI_Panel_StorageApprisalCo
 
 Routine UI_Panel_StorageApprisalComplete::RunTutorial()
 {
+    GamePlayManager::FillPowerUpLessonStep(0, AuctionTutorialStep::ApprisalIntroductionPart3,
+                                           TutorialCustomDataWhatToFill::TextBubbleStringData, std::to_string(Price), -1);
     return GamePlayManager::RunPowerUpLessonStep(0, AuctionTutorialStep::ApprisalIntroductionPart3);
 }
 

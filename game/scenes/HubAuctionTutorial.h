@@ -1,7 +1,8 @@
 #pragma once
 // The garage visit's tutorial as the game wires it: milestones are the
-// tutorial service's (the saved visited list), a lesson the visit taught is
-// recorded there, and its steps end at once while no scene authors them.
+// tutorial manager's (the saved visited list), a lesson the visit taught is
+// recorded there, and each step is the manager's local tutorial of that name,
+// which ends at once while no scene authors it.
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,11 @@ public:
     // hands it back to the player, or the first visit could never start.
     engine::Ref<engine::Button> OpponentsStartButton;
 
+    static TutorialProgressLocal LocalOf(AuctionTutorialStep step);
+
     bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone) const override;
     engine::Routine RunIfAvailable(AuctionTutorialStep step) override;
+    void FillCustomData(AuctionTutorialStep step, TutorialCustomDataWhatToFill kind, TutorialCustomDataValue data,
+                        int index) override;
     void RecordGlobalTutorial(TutorialProgressGlobal milestone) override;
 };

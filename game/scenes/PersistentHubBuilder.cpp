@@ -43,6 +43,7 @@
 #include "game/rewards/AquirableManager.h"
 #include "game/storage/ItemsDistributionManager.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/tutorial/TutorialTemplates.h"
 #include "game/menu/QuitGameController.h"
 #include "game/ui/TransitionManager.h"
 #include "game/ui/UI_PanelSpawner.h"
@@ -115,6 +116,8 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->pawnShopmanager->saveLoadManager = save;
     hub->pawnShopPawnPeopleManager = Add<PawnShopPawnPeopleManager>(root, "PawnShopPawnPeopleManager");
     hub->tutorialManager = Add<TutorialManager>(root, "TutorialManager");
+    hub->tutorialManager->TutorialFaces = {"pictures/tutorial/Guide.png"};
+    hub->tutorialManager->TutorialController = TutorialOverlayTemplate();
     hub->SoundManager = Add<SoundManager>(root, "SoundManager");
     hub->MusicManager = Add<MusicManager>(root, "MusicManager");
     WireAudio(*hub->SoundManager, *hub->MusicManager);

@@ -1,6 +1,7 @@
 #include "game/scenes/SceneScaffold.h"
 
 #include "engine/core/Scene.h"
+#include "game/tutorial/TutorialStarterParent.h"
 #include "game/ui/AddCamera.h"
 #include "game/ui/UI_PanelSpawnerInitializeController.h"
 
@@ -38,5 +39,17 @@ SceneScaffold BuildSceneScaffold(engine::Scene& scene, const std::string& name, 
     auto* spawnerParent = canvasObject->AddComponent<UI_PanelSpawnerInitializeController>();
     spawnerParent->PanelSpawnerParent = s.panelParent;
     spawnerParent->InitializeType = PanelSpawnerInitializeType::InitializeOnAwake;
+
+    RectTransform* tutorial = FullScreen("Tutorial", canvasRect);
+    auto* parents = tutorial->gameObject()->AddComponent<UI_TutorialParent>();
+    parents->TutorialUIParent = FullScreen("Overlay", tutorial);
+    RectTransform* bubbles = FullScreen("Bubbles", tutorial);
+    auto* positions = bubbles->gameObject()->AddComponent<UI_TutorialBubbleParent>();
+    for (const char* at : {"Up", "Middle", "Down"}) positions->PositionParents.emplace_back(FullScreen(at, bubbles));
+    parents->BubblePositionParents = positions;
+    parents->BubbleTextUIParent = FullScreen("Face", tutorial);
+    s.tutorialParent = tutorial->gameObject()->AddComponent<TutorialStarterParent>();
+    s.tutorialParent->UIParent = parents;
+    s.tutorials = FullScreen("Tutorials", tutorial);
     return s;
 }

@@ -14,6 +14,7 @@
 namespace engine {
 class Scene;
 }
+class TutorialStarterParent;
 
 struct SceneScaffold {
     engine::GameObject* root = nullptr;
@@ -21,6 +22,9 @@ struct SceneScaffold {
     engine::Canvas* canvas = nullptr;
     engine::RectTransform* content = nullptr;      // the scene's own screens go here
     engine::RectTransform* panelParent = nullptr;  // above the content
+    // Above the panels: the scene's tutorial parts (overlay, bubble, face) and its starters.
+    TutorialStarterParent* tutorialParent = nullptr;
+    engine::RectTransform* tutorials = nullptr;  // where the scene's local tutorials are authored
 };
 
 // background: the camera's clear colour, so each scene reads apart on screen.

@@ -40,7 +40,7 @@ dir, dump = sys.argv[1], sys.argv[2]
 def slots(store):
     prefs = json.load(open(store + "/preferences.json"))
     out = {}
-    for slot in ["PlayerData", "CityData", "leagueData", "AllObjects"]:
+    for slot in ["PlayerData", "CityData", "leagueData", "AllObjects", "TutorialProgress"]:
         run = subprocess.run([dump], input=prefs[slot], capture_output=True, text=True)
         if run.returncode != 0:
             sys.exit("%s does not decode: %s" % (slot, run.stderr.strip()))
@@ -77,6 +77,19 @@ if level1["progress"] != level0["progress"] + progress:
 league0, league1 = first["leagueData"]["LeagueProgress"], after["leagueData"]["LeagueProgress"]
 if league1 < league0:
     errors.append("league progress went down to %d" % league1)
+# A new player's first visit is the bidding lesson: its hooks come in the order the visit
+# reaches them (none is authored in a scene yet, so each is skipped), and coming back
+# records the lesson's milestone, saved.
+if first["TutorialProgress"]["VisitedGlobalTutorials"]["items"] != []:
+    errors.append("a new player starts with visited lessons")
+if after["TutorialProgress"]["VisitedGlobalTutorials"]["items"] != [0]:
+    errors.append("visited lessons after the first visit: %s" % after["TutorialProgress"]["VisitedGlobalTutorials"]["items"])
+hooks = [int(n) for n in re.findall(r"Tutorial (\d+): no loaded scene authors it; skipped", log)]
+lesson = [n for i, n in enumerate(hooks) if i == 0 or hooks[i - 1] != n]
+if lesson[:2] != [1, 2] or (paid > 0 and 4 not in lesson):
+    errors.append("the first visit's lesson hooks ran as %s" % lesson)
+if log.count("Tutorial milestone 0 recorded") != 1:
+    errors.append("the bidding lesson was not recorded once")
 if errors:
     sys.exit("the store does not hold the visit: " + "; ".join(errors))
 print("main road played through: paid %d, profit %d, prize %d, level progress +%d; the store holds it"
