@@ -9,6 +9,7 @@
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationManager.h"
 #include "game/core/localisation/TextKeysMenus.h"
+#include "game/core/services/TutorialService.h"
 #include "game/counters/ParticleToTarget.h"
 #include "game/findings/FindingsPanelManager.h"
 #include "game/findings/FindingsPawnShop.h"
@@ -240,7 +241,43 @@ Routine UI_Panel_Findings::WaitOneFrame() { co_await engine::NextFrame(); }
 Routine UI_Panel_Findings::StartRoutinePanelSpecific()
 {
     if (scrollRect) scrollRect->SetVerticalNormalizedPosition(1.0f);
-    return WaitOneFrame();
+    return RunTutorial(Ref<UI_Panel_Findings>(this));
+}
+
+namespace {
+TutorialService* Tutorials()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    return hub ? hub->Tutorials() : nullptr;
+}
+} // namespace
+
+// The first haul after the pawn shop opens: the lesson on boxing items for the inventory.
+Routine UI_Panel_Findings::RunTutorial(Ref<UI_Panel_Findings> self)
+{
+    constexpr TutorialProgressGlobal milestone = TutorialProgressGlobal::PawnShopInventoryFillIntroduction;
+    constexpr TutorialProgressLocal lesson = TutorialProgressLocal::InventoryFillIntroduction;
+    using Kind = TutorialCustomDataWhatToFill;
+    TutorialService* tutorials = Tutorials();
+    if (!self || !self->PawnShopEnabled || !tutorials || !tutorials->CanIRunGlobalTutorial(milestone)) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    Ref<engine::RectTransform> finds(self->FindsPanel ? self->FindsPanel->gameObject()->GetComponent<engine::RectTransform>() : nullptr);
+    tutorials->FillCustomData(lesson, Kind::FocusFillPositionRect, finds, 0);
+    tutorials->FillCustomData(lesson, Kind::FocusFillPositionRect, self->TakeToPawnshopParent, 1);
+    // The first six cells: a priced one is tapped into a box; a filler or a missing cell is skipped.
+    for (size_t cell = 0; cell < 6; ++cell) {
+        const int index = static_cast<int>(cell) + 2;
+        const UI_FindingsItem* item = cell < self->AllFindings.size() ? self->AllFindings[cell].get() : nullptr;
+        if (item && item->CurrentStorageObject && item->CurrentStorageObject->price != 0)
+            tutorials->FillCustomData(lesson, Kind::FocusFillButton, item->ObjectButton, index);
+        else
+            tutorials->FillCustomData(lesson, Kind::SkippExecution, true, index);
+    }
+    tutorials->FillCustomData(lesson, Kind::FocusFillButton, self->ProgressButton, 8);
+    co_await tutorials->RunIfAvailable(lesson);
+    if (TutorialService* after = Tutorials()) after->RecordGlobalTutorial(milestone);
 }
 
 Routine UI_Panel_Findings::EndRoutinePanelSpecific() { return WaitOneFrame(); }

@@ -65,6 +65,7 @@ private:
     void Settle(bool withDisplay);
     static engine::Routine CloseAfterPaying(engine::Ref<UI_Panel_Findings> self, bool paid);
     static engine::Routine WaitOneFrame();
+    static engine::Routine RunTutorial(engine::Ref<UI_Panel_Findings> self);
     void SetPriceLines();
 
     bool settled_ = false;

@@ -13,6 +13,8 @@
 #include "game/findings/UI_Panel_Findings.h"
 #include "game/pawnshop/PawnShopPanels.h"
 #include "game/storage/StorageDesignData.h"
+#include "game/tutorial/TutorialFillCustomData.h"
+#include "game/tutorial/TutorialStarter.h"
 #include "tests/counters/CounterHub.h"
 #include "tests/engine/ui/ReadableLayout.h"
 
@@ -196,4 +198,67 @@ TEST(UI_Panel_Findings, AnEmptyHaulShowsNothingAndAPanelGoneOtherwiseStillSettle
     EXPECT_EQ(w.player().MoneyCount, money + 490);
     EXPECT_TRUE(w.found().IsObjectSaved(a->ObjectID));
     EXPECT_TRUE(w.run.IsDone());
+}
+
+namespace {
+// A step of the inventory lesson as a scene would author it: it notes what it is handed.
+struct NotingStep : TutorialAbstact {
+    std::vector<std::pair<TutorialCustomDataWhatToFill, TutorialCustomDataValue>> got;
+    TutorialPlaylistType PlaylistType() const override { return TutorialPlaylistType::Focus; }
+    engine::Routine Run() override
+    {
+        FinishPartTutorial();
+        co_return;
+    }
+    engine::Routine Finish() override { co_return; }
+    void FillCustomData(TutorialCustomDataWhatToFill kind, const TutorialCustomDataValue& data) override
+    {
+        got.emplace_back(kind, data);
+    }
+};
+} // namespace
+
+// The first haul with the pawn shop open runs the lesson on boxing: the list and the
+// boxes, each of the first six cells (a filler or a missing one skipped) and the button
+// are handed over by position, and the lesson's milestone is saved. Without the shop
+// nothing runs.
+TEST(UI_Panel_Findings, TheFirstHaulWithTheShopHandsTheInventoryLessonItsTargetsAndRecordsIt)
+{
+    using Kind = TutorialCustomDataWhatToFill;
+    for (bool shopOpen : {true, false}) {
+        SCOPED_TRACE(shopOpen);
+        FindingsWorld w;
+        if (shopOpen) w.OpenShop(0);
+        engine::GameObject* lesson = engine::GameObject::Create("InventoryFillIntroduction");
+        auto* starter = lesson->AddComponent<TutorialStarter>();
+        starter->thisTutorial = TutorialProgressLocal::InventoryFillIntroduction;
+        auto* fill = lesson->AddComponent<TutorialFillCustomData>();
+        std::vector<NotingStep*> steps;
+        for (int i = 0; i < 9; ++i) {
+            steps.push_back(engine::GameObject::Create("Step", lesson->transform())->AddComponent<NotingStep>());
+            fill->CustomDataFill.push_back({engine::Ref<TutorialAbstact>(steps.back()), i < 2 ? Kind::FocusFillPositionRect : Kind::FocusFillButton});
+        }
+        const StorageObjectSO *a = Priced(400), *filler = Priced(0), *c = Priced(30);
+        UI_Panel_Findings* panel = w.Open({a, filler, c});
+        ASSERT_NE(panel, nullptr);
+        const std::vector<TutorialProgressGlobal>& visited = w.saves->LastSavedData.TutorialProgressData->VisitedGlobalTutorials;
+        if (!shopOpen) {
+            for (NotingStep* step : steps) EXPECT_TRUE(step->got.empty());
+            EXPECT_TRUE(visited.empty());
+            continue;
+        }
+        ASSERT_TRUE(std::all_of(steps.begin(), steps.end(), [](NotingStep* s) { return s->got.size() == 1; }));
+        auto rect = [&](int i) { return std::get<engine::Ref<engine::RectTransform>>(steps[static_cast<size_t>(i)]->got[0].second).get(); };
+        auto button = [&](int i) { return std::get<engine::Ref<engine::Button>>(steps[static_cast<size_t>(i)]->got[0].second).get(); };
+        EXPECT_EQ(rect(0), panel->FindsPanel->gameObject()->GetComponent<engine::RectTransform>());
+        EXPECT_EQ(rect(1), panel->TakeToPawnshopParent.get());
+        EXPECT_EQ(button(2), FindingsWorld::CellOf(panel, a)->ObjectButton.get());
+        EXPECT_EQ(button(3), FindingsWorld::CellOf(panel, c)->ObjectButton.get());
+        for (int i = 4; i < 8; ++i) {
+            EXPECT_EQ(steps[static_cast<size_t>(i)]->got[0].first, Kind::SkippExecution) << "the filler and the missing cells, " << i;
+            EXPECT_TRUE(std::get<bool>(steps[static_cast<size_t>(i)]->got[0].second));
+        }
+        EXPECT_EQ(button(8), panel->ProgressButton.get());
+        EXPECT_EQ(visited, std::vector<TutorialProgressGlobal>{TutorialProgressGlobal::PawnShopInventoryFillIntroduction});
+    }
 }
