@@ -1,6 +1,6 @@
 #pragma once
 // The X-ray power-up in the garage. Its confirmation panel opens and closes
-// through the common frame; what it shows comes with the X-ray itself.
+// through the common frame; a confirmation starts XrayVision's presentation.
 
 #include "game/auction/PowerUpManagerAbstract.h"
 

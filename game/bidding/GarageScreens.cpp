@@ -16,6 +16,7 @@
 #include "game/auction/PowerUpsManagers.h"
 #include "game/auction/UI_PowerUp_button_Controller.h"
 #include "game/auction/UI_XrayViewPanel.h"
+#include "game/auction/XrayVision.h"
 #include "game/bidding/UI_BidOfferShower.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/localisation/TextKeysGarage.h"
@@ -175,8 +176,10 @@ void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
 
     s.bidding->AuctioneermyTextBubble = Bubble("Auctioneer", screen, {0, 330}, {900, 170}, 48);
 
-    RectTransform* bar = Node("Buttons", screen, {0.5f, 0}, {0, 130}, {1060, 190});
-    s.biddingBar = bar;
+    // The bar rests inside a screen-sized menu at anchored position zero, which the X-ray slides away and back.
+    RectTransform* menu = Stretched("BiddingMenu", screen);
+    s.biddingBar = menu;
+    RectTransform* bar = Node("Buttons", menu, {0.5f, 0}, {0, 130}, {1060, 190});
     auto* buttons = bar->gameObject()->AddComponent<UI_BiddingPanel>();
     const Vector2 size{196, 170};
     buttons->Pass = KeyButton("Pass", bar, {0.5f, 0.5f}, {-420, 0}, size, UiLook::ButtonDanger, Scene_Garage_UI::Pass, 44);
@@ -394,9 +397,9 @@ engine::Template UnboxingPopupTemplate()
 engine::Template XrayPictureTemplate()
 {
     return UiTemplate("UI_XrayViewPanel", [](GameObject& root) {
-        static_cast<RectTransform*>(root.transform())->SetSizeDelta({170, 170});
-        RectTransform* parent = Centered("Parent", root.transform(), {0, 0}, {170, 170});
-        RectTransform* square = Centered("SquarePanel", parent, {0, 0}, {166, 166});
+        static_cast<RectTransform*>(root.transform())->SetSizeDelta({120, 120});
+        RectTransform* parent = Centered("Parent", root.transform(), {0, 0}, {120, 120});
+        RectTransform* square = Centered("SquarePanel", parent, {0, 0}, {116, 116});
         PanelFill(square, UiLook::Card);
         auto picture = [&](const char* name, Vector2 pos, Vector2 size, Color tint) {
             RectTransform* rect = Centered(name, parent, pos, size);
@@ -406,10 +409,10 @@ engine::Template XrayPictureTemplate()
             image->color = tint;
             return image;
         };
-        engine::UiImage* shadow = picture("ImageShadow", {6, -6}, {140, 140}, Color(0, 0, 0, 0.45f));
-        engine::UiImage* outline = picture("OutlineImage", {0, 0}, {156, 156}, Color(1.0f, 0.85f, 0.2f, 1));
+        engine::UiImage* shadow = picture("ImageShadow", {4, -4}, {96, 96}, Color(0, 0, 0, 0.45f));
+        engine::UiImage* outline = picture("OutlineImage", {0, 0}, {108, 108}, Color(1.0f, 0.85f, 0.2f, 1));
         outline->gameObject()->SetActive(false);
-        engine::UiImage* target = picture("TargetImage", {0, 0}, {140, 140}, Color::white());
+        engine::UiImage* target = picture("TargetImage", {0, 0}, {96, 96}, Color::white());
         auto* view = root.AddComponent<UI_XrayViewPanel>();
         view->ParentTransform = parent;
         view->TargetImage = target;
@@ -419,15 +422,16 @@ engine::Template XrayPictureTemplate()
     });
 }
 
-// The X-ray's pictures fill a grid over the garage, under the seats; its
-// skip button sits where the bidding bar was, hidden until it is needed.
+// The X-ray's pictures fill a grid between the garage and the money row, so
+// the seats, the bubbles and the bar stay clear; its skip button sits where
+// the bidding bar was, hidden until it is needed.
 void BuildXrayArea(GarageScreens& s, RectTransform* root)
 {
-    RectTransform* area = Node("XrayObjectsParent", root, {0.5f, 0.5f}, {0, 330}, {1040, 380});
+    RectTransform* area = Node("XrayObjectsParent", root, {0.5f, 0}, {0, 545}, {1040, 250});
     auto* grid = area->gameObject()->AddComponent<engine::GridLayoutGroup>();
-    grid->SetCellSize({170, 170});
-    grid->SetSpacing({14, 14});
-    grid->SetConstraint(engine::GridConstraint::FixedColumnCount, 5);
+    grid->SetCellSize({120, 120});
+    grid->SetSpacing({10, 10});
+    grid->SetConstraint(engine::GridConstraint::FixedColumnCount, 8);
     grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
     area->gameObject()->AddComponent<UI_ShowXrayPanel>();
     s.xrayPictures = area;
@@ -511,6 +515,13 @@ engine::Routine GarageBiddingScreens::FreePowerUpOffer()
 void GarageBiddingScreens::MakePowerUpsAvailable()
 {
     if (PowerUpsManagers::instance) PowerUpsManagers::instance->MakeAvailableIfIOwn();
+}
+
+engine::Routine GarageBiddingScreens::XrayEnd()
+{
+    engine::Ref<XrayVision> xray = XrayVision::instance;
+    if (!xray) co_return;
+    co_await xray->EndRoutine(false);
 }
 
 void GarageBiddingScreens::ResetItemStage()

@@ -39,7 +39,7 @@ struct GarageScreens {
     engine::RectTransform* xrayPictures = nullptr;
     engine::Template xrayPicture;
     engine::Button* xraySkip = nullptr;
-    engine::RectTransform* biddingBar = nullptr;  // slides away while the X-ray presents
+    engine::RectTransform* biddingBar = nullptr;  // the bar's menu: slides away while the X-ray presents
 };
 
 // Everything under content; camera is the one that shows the garage.
@@ -59,6 +59,8 @@ public:
     engine::Routine FreePowerUpOffer() override;
     void MakePowerUpsAvailable() override;
     engine::Routine Prebidding() override;
+    // The X-ray's pictures of the unit shrink away and go.
+    engine::Routine XrayEnd() override;
     void ResetItemStage() override;
 };
 

@@ -1,6 +1,7 @@
 #include "game/bidding/UI_Panel_ShouldEnableXray.h"
 
 #include "engine/core/Log.h"
+#include "game/auction/XrayVision.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 
 using engine::Ref;
@@ -48,4 +49,13 @@ Routine UI_Panel_ShouldEnableXray::StartRoutinePanelSpecific() { return CloseAtO
 
 Routine UI_Panel_ShouldEnableXray::OneFrame() { co_await engine::NextFrame(); }
 
-Routine UI_Panel_ShouldEnableXray::EndRoutinePanelSpecific() { return OneFrame(); }
+// A confirmed X-ray starts its presentation here, before the panel's hold on
+// game time goes: game time stays stopped until the presentation ends.
+Routine UI_Panel_ShouldEnableXray::EndRoutinePanelSpecific()
+{
+    if (confirmed_ && !badInput_) {
+        if (XrayVision* xray = XrayVision::instance) xray->EnableXrayVision();
+        else engine::Log::Error("The X-ray was confirmed in a scene without its presentation: nothing is shown");
+    }
+    return OneFrame();
+}

@@ -1,5 +1,6 @@
 #include "game/scenes/GameSetup.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,38 +66,8 @@ int GameExitCode(int runnerCode) { return g_refused ? RefusedToStart : runnerCod
 
 namespace {
 
-// The last active object of that name in hierarchy order: later siblings draw
-// on top, so a panel opened over a screen wins over a same-named button below.
-engine::GameObject* FindActiveByName(engine::GameObject* go, const std::string& name)
-{
-    if (!go->activeInHierarchy()) return nullptr;
-    engine::GameObject* found = go->name == name ? go : nullptr;
-    for (const auto& child : go->children())
-        if (engine::GameObject* hit = FindActiveByName(child.get(), name)) found = hit;
-    return found;
-}
-
-engine::GameObject* FindInScenes(const std::string& name)
-{
-    engine::GameObject* target = nullptr;
-    for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
-        for (const auto& root : scene->roots())
-            if (engine::GameObject* hit = FindActiveByName(root.get(), name)) target = hit;
-    return target;
-}
-
-// A control is there for a script once it shows: active and not scaled to nothing (a
-// panel over it does not hide it; a tap on it then fails). Anything else is there while
-// it is active.
-bool IsThere(const std::string& name)
-{
-    engine::GameObject* target = FindInScenes(name);
-    if (!target) return false;
-    if (!engine::EventSystem::FindHandlerUpwards(target, engine::PointerEventKind::Click)) return true;
-    engine::Vector2 centre;
-    return engine::EventSystem::CentreOnScreen(target, &centre);
-}
-
+// Later siblings draw on top, so among objects of one name the last in hierarchy order
+// wins: a panel opened over a screen wins over a same-named button below.
 void CollectActiveByName(engine::GameObject* go, const std::string& name, std::vector<engine::GameObject*>& out)
 {
     if (!go->activeInHierarchy()) return;
@@ -104,69 +75,80 @@ void CollectActiveByName(engine::GameObject* go, const std::string& name, std::v
     for (const auto& child : go->children()) CollectActiveByName(child.get(), name, out);
 }
 
-// Where the main camera shows the thing: the centre of its renderers' world box.
-bool WorldCentreOnScreen(engine::GameObject* target, const engine::Camera& camera, engine::Vector2* screen)
+// Every active object of that name, the one drawn on top (the last) first.
+std::vector<engine::GameObject*> AllInScenes(const std::string& name)
 {
-    bool any = false;
-    engine::Bounds box;
-    for (engine::Renderer* r : target->GetComponentsInChildren<engine::Renderer>(false)) {
-        if (!any) box = r->bounds();
-        else box.Encapsulate(r->bounds());
-        any = true;
-    }
-    if (!any) return false;
-    const engine::Vector3 p = camera.WorldToScreenPoint(box.center);
-    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height()) return false;
-    *screen = engine::Vector2(p.x, p.y);
-    return true;
+    std::vector<engine::GameObject*> all;
+    for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
+        for (const auto& root : scene->roots()) CollectActiveByName(root.get(), name, all);
+    std::reverse(all.begin(), all.end());
+    return all;
 }
 
-// A thing of the 3D world (an item in a garage) is tapped where the player sees it: the
-// first of that name whose centre shows with no UI over it and whose own collider is the
-// first the tap meets.
-bool TapWorldObject(const std::string& name)
+// Where a tap reaches a scene object of the 3D world (an item in a garage): the centre
+// of one of its colliders on the main camera's screen, when the first thing a tap there
+// hits is that object and no UI lies over it.
+bool WorldTapPoint(engine::GameObject* target, engine::Vector2* screen)
 {
+    if (dynamic_cast<engine::RectTransform*>(target->transform())) return false;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
-    std::vector<engine::GameObject*> named;
-    for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
-        for (const auto& root : scene->roots()) CollectActiveByName(root.get(), name, named);
-    for (engine::GameObject* target : named) {
-        engine::Vector2 screen;
-        if (!WorldCentreOnScreen(target, *camera, &screen)) continue;
-        if (engine::EventSystem::Get().IsPointerOverUi(screen)) continue;
+    for (engine::Collider* collider : target->GetComponentsInChildren<engine::Collider>(false)) {
+        if (!collider->enabled()) continue;
+        const engine::Vector3 p = camera->WorldToScreenPoint(collider->bounds().center);
+        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= camera->pixelWidth() || p.y >= camera->pixelHeight()) continue;
+        const engine::Vector2 at(p.x, p.y);
         engine::RaycastHit hit;
-        if (!engine::Physics::RaycastFromScreen(*camera, screen, &hit) || !hit.collider) continue;
-        if (!hit.collider->gameObject()->transform()->IsChildOf(target->transform())) continue;
-        engine::Input::Push({engine::PointerPhase::Down, screen, false});
-        engine::Input::Push({engine::PointerPhase::Up, screen, false});
+        if (!engine::Physics::RaycastFromScreen(*camera, at, &hit) || !hit.collider) continue;
+        if (!hit.collider->transform()->IsChildOf(target->transform())) continue;
+        if (engine::EventSystem::Get().IsPointerOverUi(at)) continue;
+        *screen = at;
         return true;
     }
     return false;
 }
 
+// A control is there for a script once it shows: active and not scaled to nothing (a
+// panel over it does not hide it; a tap on it then fails). Anything else is there while
+// it is active.
+bool IsThere(const std::string& name)
+{
+    for (engine::GameObject* target : AllInScenes(name)) {
+        if (!engine::EventSystem::FindHandlerUpwards(target, engine::PointerEventKind::Click)) return true;
+        engine::Vector2 centre;
+        if (engine::EventSystem::CentreOnScreen(target, &centre)) return true;
+    }
+    return false;
+}
+
+// The tap must reach the named object (or the control it is part of): a tap that lands on
+// whatever covers it is what a player would get, and a failed step.
+bool TapUiObject(engine::GameObject* target)
+{
+    if (!engine::EventSystem::Get().CanTap(target)) return false;
+    engine::GameObject* clicked = engine::EventSystem::Get().TapObject(target);
+    return clicked && (clicked->transform()->IsChildOf(target->transform()) ||
+                       target->transform()->IsChildOf(clicked->transform()));
+}
+
+// The one on top first; when it cannot be reached, the next of that name that can (the
+// icons of a popup once some are taken, the items of a garage behind one another).
 } // namespace
 
 bool TapObjectByName(const std::string& name)
 {
-    engine::GameObject* target = FindInScenes(name);
-    if (target && !dynamic_cast<engine::RectTransform*>(target->transform())) return TapWorldObject(name);
-    if (target && !engine::EventSystem::Get().CanTap(target)) {
-        // Of several controls of that name (the icons of a box), the first that takes the tap.
-        std::vector<engine::GameObject*> named;
-        for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
-            for (const auto& root : scene->roots()) CollectActiveByName(root.get(), name, named);
-        target = nullptr;
-        for (engine::GameObject* candidate : named)
-            if (engine::EventSystem::Get().CanTap(candidate)) {
-                target = candidate;
-                break;
-            }
+    const std::vector<engine::GameObject*> all = AllInScenes(name);
+    if (!all.empty() && TapUiObject(all.front())) return true;
+    for (engine::GameObject* target : all) {
+        engine::Vector2 at;
+        if (WorldTapPoint(target, &at)) {
+            engine::Input::Push({engine::PointerPhase::Down, at, false});
+            engine::Input::Push({engine::PointerPhase::Up, at, false});
+            return true;
+        }
+        if (target != all.front() && TapUiObject(target)) return true;
     }
-    if (!target) return false;
-    engine::GameObject* clicked = engine::EventSystem::Get().TapObject(target);
-    return clicked && (clicked->transform()->IsChildOf(target->transform()) ||
-                       target->transform()->IsChildOf(clicked->transform()));
+    return false;
 }
 
 void SetGameRunHooks(engine::AppOptions& options)

@@ -32,6 +32,7 @@
 #include "game/auction/PowerUpsManagers.h"
 #include "game/auction/XrayManager.h"
 #include "game/auction/SceneVisitGarages.h"
+#include "game/auction/XrayVision.h"
 #include "game/bidding/GarageScreens.h"
 #include "game/bidding/PowerUpPanelTemplates.h"
 #include "game/findings/GarageFindingsScreens.h"
@@ -323,6 +324,22 @@ void BuildOutlines(const SceneScaffold& scaffold, const GarageDesign& design, Ga
     effect->Thickness = design.outlineThickness;
 }
 
+// The X-ray's presentation: the measure on the outline camera, the pictures'
+// area and its skip button, the bidding bar it slides away.
+void BuildXray(const SceneScaffold& scaffold, const GarageScreens& screens, GamePlayManager& visit)
+{
+    auto* xray = visit.gameObject()->AddComponent<XrayVision>();
+    xray->gamePlayManager = &visit;
+    xray->calculateVisibilityController = visit.GetComponent<CalculateVisibilityController>();
+    xray->itemStageController = screens.stages;
+    xray->BiddingMenu = screens.biddingBar;
+    xray->CanvasRect = scaffold.content;
+    xray->SkipButton = screens.xraySkip;
+    xray->UI_XrayPrefab = screens.xrayPicture;
+    xray->XrayObjectsParent = screens.xrayPictures;
+    xray->XrayShowMethod = ShowMethod::ImageInsideSquare;
+}
+
 } // namespace
 
 void BuildGarageAuctionScene(engine::Scene& scene)
@@ -336,6 +353,7 @@ void BuildGarageAuctionScene(engine::Scene& scene)
     if (!visit) return;
     WireGarageScreens(screens, *visit);
     BuildOutlines(scaffold, design, *visit, screens.stages);
+    BuildXray(scaffold, screens, *visit);
     auto tutorial = std::make_shared<HubAuctionTutorial>();
     if (screens.opponents) tutorial->OpponentsStartButton = screens.opponents->StartButton;
     visit->tutorial = tutorial;

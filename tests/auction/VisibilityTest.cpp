@@ -22,6 +22,9 @@
 #include "game/auction/CameraOutlineController.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/GarageOutlineEffect.h"
+#include "game/auction/XrayVision.h"
+#include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "game/scenes/GarageSceneBuilder.h"
 #include "game/storage/GarageController.h"
 #include "game/storage/StorageItemClickable.h"
@@ -30,6 +33,7 @@
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageParentMover.h"
 #include "game/storage/StorageUnit.h"
+#include "game/storage/UI_UnboxingPanel.h"
 
 using engine::Color32;
 using engine::Image;
@@ -298,6 +302,122 @@ TEST_F(VisibilityScene, TheOutlineEffectDrawsRimsAroundMaskedShapes)
     }
     EXPECT_GT(reddish, 0) << "a red rim at the special item's left side";
     EXPECT_TRUE(frame.WritePng(std::string(STORAGE_BINARY_DIR) + "/garage_outlines.png"));
+}
+
+// The X-ray over the same unit, with a box of three things added: the box
+// and the item behind the cabinet are presented, the item in the open and the
+// cabinet are not; game time stands still until the presentation has ended.
+class XrayScene : public VisibilityScene {
+protected:
+    void SetUp() override
+    {
+        VisibilityScene::SetUp();
+        if (HasFatalFailure()) return;
+        box = Place("Box", ObjectType::_BOX, {0.2f, 0.25f, 1.2f}, {0.5f, 0.5f, 0.5f}, engine::Color(0.7f, 0.55f, 0.35f, 1));
+        for (ObjectType type : {ObjectType::Common, ObjectType::Special, ObjectType::Common}) {
+            StorageObjectSO& inside = settings.emplace_back();
+            inside.objectType = type;
+            box->InsideStorageObject.push_back(&inside);
+        }
+        visit->tutorial = nullptr;  // no lesson: the skip button shows
+        xray = XrayVision::instance;
+        ASSERT_NE(xray, nullptr);
+        ASSERT_TRUE(xray->SkipButton && xray->XrayObjectsParent && xray->BiddingMenu);
+        engine.Step(1.0 / 60);
+    }
+
+    engine::Transform* SkipParent() const { return xray->SkipButton->transform()->parent(); }
+    int Pictures() const { return static_cast<int>(xray->XrayObjectsParent->childCount()); }
+
+    StorageObject* box = nullptr;
+    XrayVision* xray = nullptr;
+};
+
+TEST_F(XrayScene, PresentsTheBoxAndTheHiddenItemWithGameTimeStoppedUntilTheEnd)
+{
+    const float gameTime = engine::Time::time();
+    xray->EnableXrayVision();
+    bool slidOut = false, shot = false;
+    int frames = 0;
+    const bool ended = engine.StepUntil([&] {
+        if (!xray->IsRunning()) return true;
+        ++frames;
+        EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+        slidOut = slidOut || xray->BiddingMenu->anchoredPosition().y < -150;
+        if (!shot && stages->itemClickableStage == ItemClickableStage::Xray &&
+            xray->ObjectsBehingObjects.back().UIPanels.back()->ParentTransform->localScale().x > 0.99f) {
+            shot = true;
+            engine::FrameRenderer::RenderFrame();
+            EXPECT_TRUE(engine::Screen::frame().WritePng(std::string(STORAGE_BINARY_DIR) + "/xray_presentation.png"));
+        }
+        return false;
+    }, 1200);
+    ASSERT_TRUE(ended);
+    EXPECT_GT(frames, 60 * 5) << "two things presented, each with its animations and pictures";
+    EXPECT_TRUE(shot) << "every picture popped in";
+    EXPECT_TRUE(slidOut) << "the bidding bar slid away";
+    EXPECT_EQ(engine::Time::time(), gameTime) << "no game time passed";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    ASSERT_EQ(xray->ObjectsBehingObjects.size(), 2u) << "the hidden item, then the box whatever shows of it";
+    EXPECT_EQ(xray->ObjectsBehingObjects[0].storageObject.get(), hidden);
+    EXPECT_EQ(xray->ObjectsBehingObjects[1].storageObject.get(), box);
+    EXPECT_EQ(xray->ObjectsBehingObjects[1].UIPanels.size(), 3u) << "one picture per thing in the box";
+    EXPECT_EQ(Pictures(), 4);
+    // Rare and special things carry the outline copy; the common ones do not.
+    const std::vector<bool> outlined = {true, false, true, false};
+    int k = 0;
+    for (const ObjectBehingObject& record : xray->ObjectsBehingObjects)
+        for (const auto& picture : record.UIPanels) {
+            EXPECT_EQ(picture->OutlineImage->gameObject()->activeSelf(), outlined[k]) << "picture " << k;
+            EXPECT_FLOAT_EQ(picture->ParentTransform->localScale().x, 1.0f);
+            ++k;
+        }
+    EXPECT_EQ(xray->BiddingMenu->anchoredPosition(), engine::Vector2(0, 0)) << "the bar is back";
+    EXPECT_EQ(stages->itemClickableStage, ItemClickableStage::None);
+    for (const auto& item : garage->StorageObjects)
+        EXPECT_EQ(item->gameObject()->layer(), engine::Layers::NameToLayer("Props")) << "no outline is left on";
+
+    // The pictures stay while the auction goes on; the end of the unit shrinks and destroys them.
+    engine.StepUntil([] { return false; }, 30);
+    EXPECT_EQ(Pictures(), 4);
+    engine::RoutineHandle end = xray->StartRoutine(xray->EndRoutine(false));
+    ASSERT_TRUE(engine.StepUntil([&] { return end.IsDone(); }, 300));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Pictures(), 0);
+    for (const ObjectBehingObject& record : xray->ObjectsBehingObjects) EXPECT_TRUE(record.UIPanels.empty());
+}
+
+TEST_F(XrayScene, ASkipShowsEveryPictureAtOnceAndCleansUpThePopups)
+{
+    xray->EnableXrayVision();
+    // Skip once the button has come in, while the first thing is being presented.
+    ASSERT_TRUE(engine.StepUntil([&] { return SkipParent()->localScale().x > 0.99f; }, 300));
+    engine.Step(1.0 / 60);
+    EXPECT_NE(Pictures(), 0);
+    engine::Vector2 centre;
+    ASSERT_TRUE(engine::EventSystem::CentreOnScreen(xray->SkipButton->gameObject(), &centre)) << "the skip button shows";
+    ASSERT_TRUE(xray->SkipButton->Press());
+    EXPECT_FALSE(xray->SkippableRoutine.valid());
+    ASSERT_TRUE(engine.StepUntil([&] { return !xray->IsRunning(); }, 300));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    for (const ObjectBehingObject& record : xray->ObjectsBehingObjects)
+        for (const auto& picture : record.UIPanels) EXPECT_FLOAT_EQ(picture->ParentTransform->localScale().x, 1.0f);
+    EXPECT_EQ(Pictures(), 4);
+    EXPECT_FLOAT_EQ(SkipParent()->localScale().x, 0.0f) << "the skip button hid again";
+    EXPECT_EQ(xray->BiddingMenu->anchoredPosition(), engine::Vector2(0, 0));
+    EXPECT_EQ(stages->itemClickableStage, ItemClickableStage::None);
+    for (const auto& popup : stages->UnboxingPanels) {
+        ASSERT_TRUE(popup);
+        auto* panel = popup->GetComponent<UI_UnboxingPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->ContentParent->transform()->childCount(), 0u) << "the popup's icons are gone";
+        EXPECT_FLOAT_EQ(panel->AnimatablePanel->transform()->localScale().x, 0.0f);
+    }
+    engine::RoutineHandle end = xray->StartRoutine(xray->EndRoutine(false));
+    ASSERT_TRUE(engine.StepUntil([&] { return end.IsDone(); }, 300));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Pictures(), 0);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out="$bin/test-output/main_road"
 rm -rf "$out" "$out-window"
-shots="menu city garage bidding collecting burst result levelup findings city_after"
+shots="menu city garage bidding collecting unboxing unit_value burst result levelup findings city_after"
 
 # The game's data with a first level that one visit's profit completes.
 cp -r "$here/../../data" "$dir/data"
