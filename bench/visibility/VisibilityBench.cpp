@@ -1,5 +1,5 @@
 // The visibility measure in the garage as the game builds it: a unit of 40
-// real items generated in the first garage, door open. One render of the
+// items, real ones generated in the first garage and parcels in front, door open. One render of the
 // outline camera at its own size, and the whole measure in both modes (its
 // frame waits cost nothing here: the loop steps frames back to back).
 
@@ -11,7 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/AssetLoader.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "game/auction/CalculateVisibilityController.h"
@@ -22,6 +27,7 @@
 #include "game/storage/StorageDesignData.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageObject.h"
+#include "game/storage/StorageParentMover.h"
 #include "game/storage/StorageUnit.h"
 
 using namespace engine;
@@ -66,6 +72,24 @@ struct Unit {
         while (garage->StorageObjects.size() > UnitSize) {
             GameObject::Destroy(garage->StorageObjects.back()->gameObject());
             garage->StorageObjects.pop_back();
+        }
+        // The garage's grid takes about 30 of these; small parcels along the
+        // front make up the 40, each partly in front of the pile.
+        static const std::shared_ptr<Mesh> cube = Mesh::Box(Vector3::one());
+        for (size_t i = garage->StorageObjects.size(); i < UnitSize; ++i) {
+            GameObject* root = GameObject::Create("Parcel", garage->StorageParentMover->StorageParent->transform());
+            const float x = -2.4f + 0.45f * static_cast<float>(i % 12);
+            root->transform()->SetPosition(garage->transform()->position() + Vector3(x, 0.15f, 0.4f));
+            GameObject* body = GameObject::Create("body", root->transform());
+            body->transform()->SetLocalScale({0.3f, 0.3f, 0.3f});
+            body->AddComponent<MeshFilter>(cube);
+            const float shade = 0.3f + 0.05f * static_cast<float>(i % 10);
+            body->AddComponent<MeshRenderer>()->SetSharedMaterial(
+                std::make_shared<Material>("Parcel", Color(shade, 0.5f, 0.7f - shade * 0.5f, 1)));
+            auto* item = root->AddComponent<StorageObject>();
+            item->ObjectSetting = things.front();
+            item->Initialize(0);
+            garage->StorageObjects.emplace_back(item);
         }
         manager->CurrentStorage = std::make_shared<StorageUnit>(garage, 0);
         RoutineHandle open = garage->StartRoutine(garage->OpenGarage());
