@@ -22,6 +22,8 @@ enum class AuctionTutorialStep : int {
     ApprisalIntroductionPart3,
     KickOutIntroductionPart3,
     KickOutIntroductionPart4,
+    XrayIntroductionPart2,
+    XrayIntroductionPart3,
 };
 
 class AuctionTutorial {

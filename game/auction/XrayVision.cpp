@@ -11,6 +11,7 @@
 #include "game/storage/StorageItemClickable.h"
 #include "game/storage/StorageItemStageController.h"
 #include "game/storage/StorageObject.h"
+#include "game/storage/StorageTutorialLink.h"
 
 using engine::NextFrame;
 using engine::Ref;
@@ -116,6 +117,7 @@ std::vector<ObjectBehingObject> XrayVision::GetAllNotVisibleObjects() const
 void XrayVision::InstantiateXrayPanels(std::vector<ObjectBehingObject>& records)
 {
     if (!UI_XrayPrefab || !XrayObjectsParent) return;
+    const bool lesson = GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction);
     for (ObjectBehingObject& record : records)
         for (const StorageObjectSO* thing : record.storageObjectSettings) {
             engine::GameObject* copy = engine::GameObject::Instantiate(UI_XrayPrefab, XrayObjectsParent.get());
@@ -127,6 +129,8 @@ void XrayVision::InstantiateXrayPanels(std::vector<ObjectBehingObject>& records)
             }
             picture->Initialze(XrayShowMethod, thing);
             record.AddUIPanel(picture);
+            if (lesson && thing && thing == StorageTutorialLink::XrayTutorialStorageObject)
+                Level2XrayBoxedObjectUIPanel = picture;
         }
 }
 
@@ -143,6 +147,11 @@ Routine XrayVision::SkippablePlayRoutineStart()
     if (!self) co_return;
     SkippableRoutine.reset();
     co_await SkippablePlayRoutineFinish(&ObjectsBehingObjects);
+    if (!self) co_return;
+    // The power-up lesson then points at the lesson item's picture.
+    if (AuctionTutorial* tutorial = GamePlayManager::Tutorial();
+        tutorial && GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction))
+        co_await tutorial->RunIfAvailable(AuctionTutorialStep::XrayIntroductionPart3);
     if (!self) co_return;
     hold_.Release();
     running_ = false;

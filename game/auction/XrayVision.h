@@ -53,6 +53,9 @@ public:
     engine::RoutineHandle SkippableRoutine;  // the running presentation
     // Set by the first presentation and kept for the scene: pictures may exist.
     bool XrayVisionRoutine = false;
+    // The picture of the power-up lesson's item (the last one made), which the
+    // lesson's step after the presentation points at.
+    engine::Ref<UI_XrayViewPanel> Level2XrayBoxedObjectUIPanel;
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,7 @@
 #include "game/bidding/UI_Panel_ShouldEnableXray.h"
 
 #include "engine/core/Log.h"
+#include "game/auction/GamePlayManager.h"
 #include "game/auction/XrayVision.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 
@@ -39,10 +40,14 @@ void UI_Panel_ShouldEnableXray::Initialize(std::shared_ptr<PanelDataClass> panel
     });
 }
 
+// A panel without its input closes at once; in the power-up lesson's second
+// unit its step points at the confirm button.
 Routine UI_Panel_ShouldEnableXray::CloseAtOnce(Ref<UI_Panel_ShouldEnableXray> self)
 {
     if (self && self->badInput_) self->ClearPanelRoutine();
     co_await engine::NextFrame();
+    if (!self || self->badInput_) co_return;
+    co_await GamePlayManager::RunPowerUpLessonStep(1, AuctionTutorialStep::XrayIntroductionPart2);
 }
 
 Routine UI_Panel_ShouldEnableXray::StartRoutinePanelSpecific() { return CloseAtOnce(Ref<UI_Panel_ShouldEnableXray>(this)); }

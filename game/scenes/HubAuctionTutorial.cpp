@@ -28,6 +28,8 @@ TutorialProgressLocal HubAuctionTutorial::LocalOf(AuctionTutorialStep step)
     case S::ApprisalIntroductionPart3: return L::ApprisalIntroductionPart3;
     case S::KickOutIntroductionPart3: return L::KickOutIntroductionPart3;
     case S::KickOutIntroductionPart4: return L::KickOutIntroductionPart4;
+    case S::XrayIntroductionPart2: return L::XrayIntroductionPart2;
+    case S::XrayIntroductionPart3: return L::XrayIntroductionPart3;
     }
     return L::OpponentsIntroduction;
 }

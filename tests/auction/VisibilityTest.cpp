@@ -32,6 +32,7 @@
 #include "game/storage/StorageObject.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageParentMover.h"
+#include "game/storage/StorageTutorialLink.h"
 #include "game/storage/StorageUnit.h"
 #include "game/storage/UI_UnboxingPanel.h"
 
@@ -418,6 +419,40 @@ TEST_F(XrayScene, ASkipShowsEveryPictureAtOnceAndCleansUpThePopups)
     ASSERT_TRUE(engine.StepUntil([&] { return end.IsDone(); }, 300));
     engine.Step(1.0 / 60);
     EXPECT_EQ(Pictures(), 0);
+}
+
+// In the power-up lesson: no skip button, and the lesson's step after the
+// presentation finds the picture of the lesson's item.
+class LessonTutorial : public AuctionTutorial {
+public:
+    bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone) const override
+    {
+        return milestone == TutorialProgressGlobal::PowerUpsIntroduction;
+    }
+    engine::Routine RunIfAvailable(AuctionTutorialStep step) override
+    {
+        steps.push_back(step);
+        co_return;
+    }
+    std::vector<AuctionTutorialStep> steps;
+};
+
+TEST_F(XrayScene, InThePowerUpLessonTheSkipButtonStaysHiddenAndTheLessonItemsPictureIsKept)
+{
+    auto lesson = std::make_shared<LessonTutorial>();
+    visit->tutorial = lesson;
+    StorageTutorialLink::XrayTutorialStorageObject = hidden->ObjectSetting;
+    xray->EnableXrayVision();
+    bool skipShown = false;
+    ASSERT_TRUE(engine.StepUntil([&] {
+        skipShown = skipShown || SkipParent()->localScale().x > 0;
+        return !xray->IsRunning();
+    }, 1200));
+    EXPECT_FALSE(skipShown);
+    ASSERT_TRUE(xray->Level2XrayBoxedObjectUIPanel);
+    EXPECT_EQ(xray->Level2XrayBoxedObjectUIPanel->thisObject, hidden->ObjectSetting);
+    EXPECT_EQ(lesson->steps, std::vector<AuctionTutorialStep>{AuctionTutorialStep::XrayIntroductionPart3});
+    StorageTutorialLink::Reset();
 }
 
 } // namespace
