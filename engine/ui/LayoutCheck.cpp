@@ -21,8 +21,9 @@ namespace {
 
 // Frame pixels, y down. Differences of a pixel or less are rounding, not layout.
 constexpr float kTolerance = 1.0f;
-// A backing of a text's own may let the picture show through a little; a graphic
-// that hides a text under it must be close to opaque.
+// A backing of a text's own may let the picture show through a little (a text and
+// its plate fading out together count by their proportion); a graphic that hides a
+// text under it must be close to opaque.
 constexpr float kBackingAlpha = 0.5f;
 constexpr float kCoverAlpha = 0.9f;
 constexpr float kVisibleAlpha = 0.05f;
@@ -208,7 +209,9 @@ private:
             for (size_t k = t; k-- > 0;) {
                 const Entry& under = entries_[k];
                 if (under.role == Role::Text || under.bounds.Intersect(line).empty()) continue;
-                if (under.role == Role::Backing && under.alpha >= kBackingAlpha && under.bounds.Contains(line)) break;
+                if (under.role == Role::Backing && under.alpha >= kBackingAlpha * std::min(1.0f, text.alpha) &&
+                    under.bounds.Contains(line))
+                    break;
                 if (under.role == Role::Picture) {
                     Report(LayoutProblem::Kind::OverPicture, text.name,
                            " is drawn over " + under.name + " with no backing of its own");

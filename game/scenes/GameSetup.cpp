@@ -85,25 +85,38 @@ std::vector<engine::GameObject*> AllInScenes(const std::string& name)
     return all;
 }
 
-// Where a tap reaches a scene object of the 3D world (an item in a garage): the centre
-// of one of its colliders on the main camera's screen, when the first thing a tap there
-// hits is that object and no UI lies over it.
+// Where a tap reaches a scene object of the 3D world (an item in a garage): a point of one
+// of its colliders on the main camera's screen, where the first thing a tap hits is that
+// object and no UI lies over it. The centre comes first; when a neighbour, the bidding bar
+// or the screen's edge hides it (a wide screen shows the garage lower and smaller), points
+// spread over the collider's bounds are tried in turn.
 bool WorldTapPoint(engine::GameObject* target, engine::Vector2* screen)
 {
     if (dynamic_cast<engine::RectTransform*>(target->transform())) return false;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
+    static constexpr float Spread[] = {0.0f, 0.4f, -0.4f, 0.8f, -0.8f};
     for (engine::Collider* collider : target->GetComponentsInChildren<engine::Collider>(false)) {
         if (!collider->enabled()) continue;
-        const engine::Vector3 p = camera->WorldToScreenPoint(collider->bounds().center);
-        if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= camera->pixelWidth() || p.y >= camera->pixelHeight()) continue;
-        const engine::Vector2 at(p.x, p.y);
-        engine::RaycastHit hit;
-        if (!engine::Physics::RaycastFromScreen(*camera, at, &hit) || !hit.collider) continue;
-        if (!hit.collider->transform()->IsChildOf(target->transform())) continue;
-        if (engine::EventSystem::Get().IsPointerOverUi(at)) continue;
-        *screen = at;
-        return true;
+        const engine::Bounds bounds = collider->bounds();
+        for (float fy : Spread)
+            for (float fx : Spread)
+                for (float fz : Spread) {
+                    const engine::Vector3 world(bounds.center.x + fx * bounds.extents.x,
+                                                bounds.center.y + fy * bounds.extents.y,
+                                                bounds.center.z + fz * bounds.extents.z);
+                    const engine::Vector3 p = camera->WorldToScreenPoint(world);
+                    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x >= camera->pixelWidth() ||
+                        p.y >= camera->pixelHeight())
+                        continue;
+                    const engine::Vector2 at(p.x, p.y);
+                    engine::RaycastHit hit;
+                    if (!engine::Physics::RaycastFromScreen(*camera, at, &hit) || !hit.collider) continue;
+                    if (!hit.collider->transform()->IsChildOf(target->transform())) continue;
+                    if (engine::EventSystem::Get().IsPointerOverUi(at)) continue;
+                    *screen = at;
+                    return true;
+                }
     }
     return false;
 }

@@ -57,6 +57,20 @@ TEST_F(LayoutCheckTest, FindsEachKindOfUnreadableText)
              f.Label(plate->rectTransform(), "Readable", {0, 0}, {480, 100});
          },
          {}},
+        {"a text fading out with its plate over a picture",
+         [](LayoutCheckTest& f, RectTransform* s) {
+             f.Picture(s, {0, 0}, {600, 600});
+             UiImage* plate = Box("Plate", s, {0, 0}, {500, 120}, Color(0, 0, 0, 0.78f * 0.3f));
+             f.Label(plate->rectTransform(), "Fading", {0, 0}, {480, 100})->color.a = 0.3f;
+         },
+         {}},
+        {"a full text on a thin veil over a picture",
+         [](LayoutCheckTest& f, RectTransform* s) {
+             f.Picture(s, {0, 0}, {600, 600});
+             UiImage* veil = Box("Veil", s, {0, 0}, {500, 120}, Color(0, 0, 0, 0.3f));
+             f.Label(veil->rectTransform(), "Unreadable", {0, 0}, {480, 100});
+         },
+         {Kind::OverPicture}},
         {"a line wider than its box",
          [](LayoutCheckTest& f, RectTransform* s) { f.Label(s, "Far too long for this", {0, 0}, {200, 60})->SetWrap(false); },
          {Kind::OutsideItsBox}},
