@@ -7,6 +7,9 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TimeBasedRepeatableSettings.h"
 #include "game/pawnshop/ButtonPawnShopController.h"
+#include "game/pawnshop/PawnShopScene.h"
+#include "game/pawnshop/PawnShopSell.h"
+#include "game/pawnshop/UI_Panel_PawnShopSellItemOffer.h"
 #include "game/pawnshop/InventoryController.h"
 #include "game/ui/UI_PanelSpawner.h"
 
@@ -60,10 +63,31 @@ void PawnShopManager::UpdateTimeNow()
         RemainigSellItemTimes[i] = remaining;
         if (i < SellItemsUI_shower.size() && SellItemsUI_shower[i])
             SellItemsUI_shower[i]->UpdateTimeBasedTextShort2Places(remaining);
-        // A due offer is marked received by the shop's scene when it builds its offers.
-        if (remaining.TotalSeconds() < 0) alert = true;
+        // Elsewhere a due offer is marked received by the shop's scene when it builds its offers.
+        if (remaining.TotalSeconds() < 0) {
+            PawnShopSellManager* sell = PawnShopGameplayManager::instance ? PawnShopSellManager::instance : nullptr;
+            if (sell && sell->HasPendingOffer(static_cast<int>(i)))
+                if (SellItemController* control = sell->Control(static_cast<int>(i))) sell->InstantOffer(control);
+            alert = true;
+            UI_Panel_PawnShopSellItemOffer* panel = CurrentlyOpennedOfferPanel.get();
+            if (panel && panel->indexofSellController == static_cast<int>(i)) panel->PanelCloseAction();
+        }
     }
+    PawnShopSellManager* sell = PawnShopGameplayManager::instance ? PawnShopSellManager::instance : nullptr;
+    SellItemController* current = sell ? sell->CurrentSellPlaceholder.get() : nullptr;
+    if (current && current->SellSlotData && current->SellSlotData->SlotItem && VirtualSellItemsUI_shower)
+        VirtualSellItemsUI_shower->UpdateTimeBasedTextShort2Places(
+            TimeBasedRepeatableSettings::GetRemainingTimeFromNowToEvent(current->SellSlotData->SlotItem->NextOfferTime, 0));
     if (alert) ShowExplamationUI();
+}
+
+void PawnShopManager::TryEnablePawning()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    SaveLoadManager* save = saveLoadManager ? saveLoadManager.get() : hub ? hub->saveLoadMgr.get() : nullptr;
+    const int level =
+        save && save->LastSavedData.PlayerSavedData ? save->LastSavedData.PlayerSavedData->PlayerLevel : 1;
+    if (level >= PawningEnableLevel && RunningGamePlayManager) RunningGamePlayManager->SetPawnShopButtonState();
 }
 
 AllTimeStampTypes PawnShopManager::GetTimeStampFromControllerType(int SellControllerIndex)

@@ -20,6 +20,8 @@
 class SaveLoadManager;
 class ButtonPawnShopController;
 class InventoryController;
+class PawnShopGameplayManager;
+class UI_Panel_PawnShopSellItemOffer;
 struct StorageObjectSO;
 
 enum class PawnShopInventoryType : int { Showing = 0, Picking = 1 };
@@ -33,6 +35,8 @@ public:
     int PawningEnableLevel = 3;
     int PawnSpecialProbability = 5;
     int PawnCollectionProbability = 5;
+    engine::Ref<PawnShopGameplayManager> RunningGamePlayManager;             // the shop's scene while it exists
+    engine::Ref<UI_Panel_PawnShopSellItemOffer> CurrentlyOpennedOfferPanel;  // the sell offer panel waiting for its offer
     PawnShopInventoryType InventoryOpenType = PawnShopInventoryType::Showing;
     engine::Ref<::InventoryController> InventoryCountUIController;
     const StorageObjectSO* SelectedStorageObject = nullptr;
@@ -56,7 +60,7 @@ public:
     void ConnectVirtualTimeShower(UI_Panel_RemainingTimeShower* timeShower) override;
     void DisconnectVirtualTimeShower() override;
     // Asked after every level-up sequence; only the shop's scene opens its Pawn side.
-    void TryEnablePawning() override {}
+    void TryEnablePawning() override;
 
     // Run by the garage connector when the second city is reached.
     engine::Routine EnablePawnShopRoutine();

@@ -11,6 +11,7 @@
 #include "game/core/localisation/LocalizationManager.h"
 #include "game/core/localisation/TextKeysPawnShop.h"
 #include "game/findings/FindingsPanelManager.h"
+#include "game/pawnshop/UI_Panel_PawnShopSellItemOffer.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/UI_PanelSpawner.h"
 #include "game/ui/UI_PanelTemplates.h"
@@ -213,4 +214,5 @@ void RegisterPawnShopPanels()
     RegisterPanelTemplate(GenericPanelType::PawnShopInventory, MakePawnShopInventoryTemplate());
     RegisterPanelTemplate(GenericPanelType::PawnShopSellInventoryFullInfo, MakePawnShopInventoryFullTemplate());
     RegisterPanelTemplate(GenericPanelType::PawnShopNotAvailable, MakePawnShopNotAvailableTemplate());
+    RegisterPanelTemplate(GenericPanelType::PawnShopSellItemOffer, MakePawnShopSellItemOfferTemplate());
 }

@@ -1,11 +1,14 @@
 #include "game/scenes/PersistentHubBuilder.h"
 
+#include <algorithm>
+
 #include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/data/DataRegistry.h"
+#include "game/auction/AuctionDesignData.h"
 #include "game/auction/PowerUpShowerApprisal.h"
 #include "game/auction/PowerUpShowerKickout.h"
 #include "game/auction/PowerUpShowerXray.h"
@@ -141,6 +144,12 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
         return levels ? levels->PointsToNextLevel(level) : INT_MAX;
     };
     hub->settingsManager = Add<PlayerSettingsManager>(root, "PlayerSettingsManager");
+    // The opponents' group: every city's opponents, each once, in city order (the pawn shop's buyers).
+    for (int city = 0; city <= static_cast<int>(MapCityIndex::City_10); ++city)
+        for (const CharacterSO* c : GameAuctionData().CharactersOf(static_cast<MapCityIndex>(city))) {
+            auto& group = hub->settingsManager->AllOpponents.CharacterGroup;
+            if (c && std::find(group.begin(), group.end(), c) == group.end()) group.push_back(c);
+        }
     hub->quitGameController = Add<QuitGameController>(root, "QuitGameController");
     hub->itemManager = Add<ItemManager>(root, "ItemManager");
     hub->RareSpecialManager = Add<ShowRareAndSpecialItemsManager>(root, "ShowRareAndSpecialItemsManager");
