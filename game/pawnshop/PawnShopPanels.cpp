@@ -162,6 +162,7 @@ void FillInventory(UI_Panel_PawnShopInventory& panel, PanelFrame& frame)
         const float y = i < 4 ? 150.0f : -130.0f;
         engine::GameObject* copy = engine::GameObject::Instantiate(cell, frame.body);
         copy->transform()->SetLocalPosition({x, y, 0});
+        copy->name = "InventoryCell" + std::to_string(i);  // place i of the inventory
         panel.UIFindingsList.push_back(copy->GetComponent<UI_FindingsItem>());
     }
 }
