@@ -312,7 +312,7 @@ void Camera::Render()
         st.textureScale = m.mainTextureScale;
         st.textureOffset = m.mainTextureOffset;
         const auto& tris = mesh.submeshes[item.slot];
-        raster.DrawIndexed(verts.data(), tris.data(), tris.size(), st);
+        raster.DrawIndexed(verts.data(), verts.size(), tris.data(), tris.size(), st);
     }
 
     RenderPipeline::EndCamera(*this);

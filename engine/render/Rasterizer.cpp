@@ -22,6 +22,8 @@ typedef uint32_t __attribute__((may_alias)) Pixel;
 // that snapped coordinates keep the edge functions inside 64 bits.
 constexpr float GuardBand = 8.0f;
 constexpr int PlaneCount = 6;
+// Boxes narrower than this many pixels walk their rows instead of dividing.
+constexpr int NarrowSpan = 24;
 
 inline int64_t FloorDiv(int64_t a, int64_t b)
 {
@@ -640,11 +642,34 @@ Rasterizer::ScreenVertex Rasterizer::ToScreen(const ClipVertex& v) const
     return s;
 }
 
-void Rasterizer::DrawIndexed(const ClipVertex* vertices, const uint32_t* indices, size_t indexCount,
-                             const RasterState& state)
+static int64_t Snap(float v) { return static_cast<int64_t>(std::floor(v * 256.0f + 0.5f)); }
+
+void Rasterizer::DrawIndexed(const ClipVertex* vertices, size_t vertexCount, const uint32_t* indices,
+                             size_t indexCount, const RasterState& state)
 {
-    for (size_t i = 0; i + 2 < indexCount; i += 3)
-        DrawTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], state);
+    if (width_ <= 0 || height_ <= 0 || !depth_) return;
+    projected_.resize(vertexCount);
+    screen_.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        Projected& p = projected_[i];
+        p.outcode = Outcode(vertices[i].position);
+        if (p.outcode) continue;
+        screen_[i] = ToScreen(vertices[i]);
+        p.x = Snap(screen_[i].x);
+        p.y = Snap(screen_[i].y);
+    }
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        const Projected &pa = projected_[a], &pb = projected_[b], &pc = projected_[c];
+        if (pa.outcode | pb.outcode | pc.outcode) {
+            DrawTriangle(vertices[a], vertices[b], vertices[c], state);
+            continue;
+        }
+        // Back faces go before anything is copied: most of a closed mesh's are.
+        if (state.cullBack && (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x) <= 0) continue;
+        RasterSnapped(screen_[a], screen_[b], screen_[c], pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, state);
+    }
 }
 
 void Rasterizer::DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const RasterState& state)
@@ -710,8 +735,12 @@ bool Rasterizer::Shade(const Image& texture, const float c[3], bool litFloor)
 
 void Rasterizer::Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const RasterState& state)
 {
-    auto fix = [](float v) { return static_cast<int64_t>(std::floor(v * 256.0f + 0.5f)); };
-    int64_t X0 = fix(v0.x), Y0 = fix(v0.y), X1 = fix(v1.x), Y1 = fix(v1.y), X2 = fix(v2.x), Y2 = fix(v2.y);
+    RasterSnapped(v0, v1, v2, Snap(v0.x), Snap(v0.y), Snap(v1.x), Snap(v1.y), Snap(v2.x), Snap(v2.y), state);
+}
+
+void Rasterizer::RasterSnapped(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, int64_t X0, int64_t Y0, int64_t X1,
+                               int64_t Y1, int64_t X2, int64_t Y2, const RasterState& state)
+{
     int64_t area = (X1 - X0) * (Y2 - Y0) - (Y1 - Y0) * (X2 - X0);
     if (area == 0) return;
     if (area < 0) {
@@ -731,6 +760,50 @@ void Rasterizer::Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const
     if (xMin > xMax || yMin > yMax) return;
 
     const Edge edges[3] = {MakeEdge(X0, Y0, X1, Y1), MakeEdge(X1, Y1, X2, Y2), MakeEdge(X2, Y2, X0, Y0)};
+
+    // A narrow triangle finds its spans by walking the edge functions across
+    // the box, which gives the same pixels as dividing and costs less.
+    const bool narrow = xMax - xMin < NarrowSpan;
+    // The covered spans first: a small triangle between pixel centres stops
+    // here, before any of its gradients are set up.
+    spans_.clear();
+    for (int y = yMin; y <= yMax; ++y) {
+        int64_t lo = xMin, hi = xMax;
+        if (narrow) {
+            int64_t e0 = edges[0].A * xMin + edges[0].B * y + edges[0].K;
+            int64_t e1 = edges[1].A * xMin + edges[1].B * y + edges[1].K;
+            int64_t e2 = edges[2].A * xMin + edges[2].B * y + edges[2].K;
+            while (lo <= xMax && (e0 | e1 | e2) < 0) {
+                e0 += edges[0].A;
+                e1 += edges[1].A;
+                e2 += edges[2].A;
+                ++lo;
+            }
+            if (lo > xMax) continue;
+            hi = lo;
+            while (hi < xMax) {
+                e0 += edges[0].A;
+                e1 += edges[1].A;
+                e2 += edges[2].A;
+                if ((e0 | e1 | e2) < 0) break;
+                ++hi;
+            }
+        } else {
+            for (const Edge& e : edges) {
+                int64_t r = e.B * y + e.K;
+                if (e.A > 0)
+                    lo = std::max(lo, CeilDiv(-r, e.A));
+                else if (e.A < 0)
+                    hi = std::min(hi, FloorDiv(r, -e.A));
+                else if (r < 0)
+                    hi = lo - 1;
+            }
+        }
+        if (lo > hi) continue;
+        spans_.push_back({y, static_cast<int>(lo), static_cast<int>(hi - lo + 1)});
+    }
+    if (spans_.empty()) return;
+
 
     Setup s;
     s.fx0 = static_cast<float>(X0) / 256.0f;
@@ -779,20 +852,8 @@ void Rasterizer::Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const
         }
     }
 
-    for (int y = yMin; y <= yMax; ++y) {
-        int64_t lo = xMin, hi = xMax;
-        for (const Edge& e : edges) {
-            int64_t r = e.B * y + e.K;
-            if (e.A > 0)
-                lo = std::max(lo, CeilDiv(-r, e.A));
-            else if (e.A < 0)
-                hi = std::min(hi, FloorDiv(r, -e.A));
-            else if (r < 0)
-                hi = lo - 1;
-        }
-        if (lo > hi) continue;
-        int x0 = static_cast<int>(lo);
-        int n = static_cast<int>(hi - lo + 1);
+    for (const Span& span : spans_) {
+        const int y = span.y, x0 = span.x0, n = span.n;
         Pixel* cp = reinterpret_cast<Pixel*>(color_.Row(y)) + x0;
         float* dz = depth_ + static_cast<size_t>(y) * width_ + x0;
         if (flat) {

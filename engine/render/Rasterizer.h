@@ -42,8 +42,10 @@ public:
     void ClearDepth(float value = 1.0f);
 
     void DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const RasterState& state);
-    // Triangles of an index list.
-    void DrawIndexed(const ClipVertex* vertices, const uint32_t* indices, size_t indexCount, const RasterState& state);
+    // Triangles of an index list over vertexCount vertices; each vertex is
+    // projected once, and triangles wholly inside the guard band skip clipping.
+    void DrawIndexed(const ClipVertex* vertices, size_t vertexCount, const uint32_t* indices, size_t indexCount,
+                     const RasterState& state);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -56,6 +58,9 @@ public:
 
 private:
     void Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const RasterState& state);
+    // The same with the vertices already snapped to 1/256 pixel.
+    void RasterSnapped(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, int64_t X0, int64_t Y0, int64_t X1,
+                       int64_t Y1, int64_t X2, int64_t Y2, const RasterState& state);
     ScreenVertex ToScreen(const ClipVertex& v) const;
     bool Shade(const Image& texture, const float colour[3], bool litFloor);
 
@@ -63,6 +68,17 @@ private:
     float* depth_;
     int width_, height_;
     std::vector<uint32_t> shaded_;  // the texture of the triangle being drawn, shaded with its colour
+    // DrawIndexed's projected vertices: outcode, snapped position, screen values.
+    struct Projected {
+        int outcode;
+        int64_t x, y;
+    };
+    std::vector<Projected> projected_;
+    std::vector<ScreenVertex> screen_;
+    struct Span {
+        int y, x0, n;
+    };
+    std::vector<Span> spans_;  // the rows the triangle being drawn covers
 };
 
 } // namespace engine

@@ -331,3 +331,113 @@ TEST(RasterizerTest, BigTrianglesOfOneColourKeepTheirPixelsBitForBit)
     for (uint32_t seed = 0; seed < std::size(expected); ++seed)
         EXPECT_EQ(RenderTexturedScene(seed + 1, {203, 151, true}), expected[seed]) << "seed " << seed + 1;
 }
+
+namespace {
+
+// Whether the centre of pixel (x, y) lies inside the triangle whose corners
+// are snapped to 1/256 pixel, clockwise on screen, with the top-left rule.
+bool CoversCentre(const int64_t X[3], const int64_t Y[3], int x, int y)
+{
+    const int64_t px = int64_t{x} * 256 + 128, py = int64_t{y} * 256 + 128;
+    for (int k = 0; k < 3; ++k) {
+        const int64_t dx = X[(k + 1) % 3] - X[k], dy = Y[(k + 1) % 3] - Y[k];
+        const int64_t e = dx * (py - Y[k]) - dy * (px - X[k]);
+        const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+        if (topLeft ? e < 0 : e <= 0) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(RasterizerTest, IndexedTrianglesCoverExactlyThePixelCentresInsideThem)
+{
+    // Slivers, specks between pixel centres, and boxes either side of the
+    // width where spans stop being walked and start being divided out.
+    const int W = 96, H = 64;
+    struct Case {
+        const char* name;
+        float minSize, maxSize;
+    };
+    const Case cases[] = {{"specks", 0.05f, 1.2f}, {"small", 1.0f, 6.0f}, {"around the walk width", 20.0f, 28.0f},
+                          {"wide", 30.0f, 90.0f}};
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / 16777216.0f;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int n = 0; n < 60; ++n) {
+            Target t(W, H);
+            RasterState st;
+            st.cullBack = false;
+            const float cx = next() * W, cy = next() * H;
+            std::vector<ClipVertex> v;
+            for (int k = 0; k < 3; ++k) {
+                const float size = c.minSize + (c.maxSize - c.minSize) * next();
+                const float angle = next() * 6.2831853f;
+                v.push_back(At(cx + size * std::cos(angle), cy + size * std::sin(angle), W, H, 0.5f));
+            }
+            const uint32_t indices[3] = {0, 1, 2};
+            t.raster.DrawIndexed(v.data(), v.size(), indices, 3, st);
+            // The corners as the rasteriser places them, turned clockwise.
+            int64_t X[3], Y[3];
+            for (int k = 0; k < 3; ++k) {
+                const Vector4& p = v[k].position;
+                X[k] = static_cast<int64_t>(std::floor((p.x * 0.5f + 0.5f) * static_cast<float>(W) * 256.0f + 0.5f));
+                Y[k] = static_cast<int64_t>(std::floor((0.5f - p.y * 0.5f) * static_cast<float>(H) * 256.0f + 0.5f));
+            }
+            if ((X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]) < 0) {
+                std::swap(X[1], X[2]);
+                std::swap(Y[1], Y[2]);
+            }
+            int wrong = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x)
+                    wrong += CoversCentre(X, Y, x, y) != (t.color.Get(x, y) == Color32(255, 255, 255, 255));
+            ASSERT_EQ(wrong, 0) << "triangle " << n;
+        }
+    }
+}
+
+TEST(RasterizerTest, IndexedMeshesDrawTheSamePixelsAsTheirTrianglesOneByOne)
+{
+    // A crumpled grid of smooth-coloured triangles at varied depths, partly
+    // behind the eye and partly far outside the image, drawn both ways.
+    const int W = 80, H = 60, N = 14;
+    std::vector<ClipVertex> v;
+    for (int j = 0; j <= N; ++j)
+        for (int i = 0; i <= N; ++i) {
+            const float fi = static_cast<float>(i), fj = static_cast<float>(j);
+            ClipVertex p;
+            const float w = 0.4f + 0.08f * fj + 0.05f * std::sin(fi * 1.3f);
+            p.position = {(fi / N * 24.0f - 12.0f + 0.3f * std::sin(fj)) * w, (fj / N * 2.6f - 1.3f) * w,
+                          (0.9f - 0.15f * fj + 0.1f * std::cos(fi)) * w, w};
+            p.r = fi / N;
+            p.g = fj / N;
+            p.b = 0.5f + 0.5f * std::sin(fi + fj);
+            v.push_back(p);
+        }
+    std::vector<uint32_t> indices;
+    for (uint32_t j = 0; j < N; ++j)
+        for (uint32_t i = 0; i < N; ++i) {
+            const uint32_t a = j * (N + 1) + i, b = a + 1, c = a + N + 1, d = c + 1;
+            indices.insert(indices.end(), {a, c, b, b, c, d});
+        }
+    for (bool cullBack : {true, false}) {
+        SCOPED_TRACE(cullBack ? "back faces culled" : "both faces");
+        RasterState st;
+        st.cullBack = cullBack;
+        Target indexed(W, H), single(W, H);
+        indexed.raster.DrawIndexed(v.data(), v.size(), indices.data(), indices.size(), st);
+        for (size_t k = 0; k + 2 < indices.size(); k += 3)
+            single.raster.DrawTriangle(v[indices[k]], v[indices[k + 1]], v[indices[k + 2]], st);
+        int drawn = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) drawn += !(indexed.color.Get(x, y) == Color32(0, 0, 0, 255));
+        EXPECT_GT(drawn, W * H / 8);
+        EXPECT_TRUE(std::equal(indexed.color.data(), indexed.color.data() + W * H * 4, single.color.data()));
+        EXPECT_EQ(indexed.depth, single.depth);
+    }
+}
