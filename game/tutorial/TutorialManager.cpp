@@ -154,3 +154,45 @@ std::string TutorialManager::TutorialFace(int index) const
     return index >= 0 && index < static_cast<int>(TutorialFaces.size()) ? TutorialFaces[static_cast<size_t>(index)]
                                                                         : std::string();
 }
+
+Routine TutorialManager::TutorialBackInCityFromSecondLevel()
+{
+    if (backInCityRunning_) co_return;
+    backInCityRunning_ = true;
+    engine::Ref<TutorialManager> self(this);
+    const RunningFlag running{self};  // cleared however the routine ends, a stop with its scene too
+    const std::vector<const CitiesSO*> cities = CitiesInOrder();
+    const CharacterSO* boss = cities.empty() ? nullptr : FirstCharacter(cities.front());
+    if (!boss) engine::Log::Warning("TutorialManager: the first city has no character; the boss's lessons name nobody");
+    const std::string name = boss ? boss->CharacterName : std::string();
+    using L = TutorialProgressLocal;
+    constexpr auto kind = TutorialCustomDataWhatToFill::TextBubbleStringData;
+    FillCustomData(L::BackInCityFromSecondLevel, kind, name, 0);
+    FillCustomData(L::BackInCityFromSecondLevel, kind, name, 1);
+    FillCustomData(L::BackInCityFromSecondLevelPart2, kind, name, 0);
+    FillCustomData(L::BackInCityFromSecondLevelPart2, kind, name, 1);
+    FillCustomData(L::BackInCityFromSecondLevelPart3, kind, name, -1);
+
+    co_await RunIfAvailable(L::BackInCityFromSecondLevel);
+    if (!self) co_return;
+    co_await self->ScrollMapTo(StorageLevelSO::LevelId::Level_10);
+    if (!self) co_return;
+    co_await self->RunIfAvailable(L::BackInCityFromSecondLevelPart2);
+    if (!self) co_return;
+    co_await self->ScrollMapTo(StorageLevelSO::LevelId::Level_03);
+    if (!self) co_return;
+    co_await self->RunIfAvailable(L::BackInCityFromSecondLevelPart3);
+    if (!self) co_return;
+    self->RecordGlobalTutorial(TutorialProgressGlobal::City01BossIntroduction);
+}
+
+TutorialManager::RunningFlag::~RunningFlag()
+{
+    if (manager) manager->backInCityRunning_ = false;
+}
+
+Routine TutorialManager::ScrollMapTo(StorageLevelSO::LevelId level)
+{
+    if (!ScrollMapToLevel) return engine::Routine();
+    return ScrollMapToLevel(level);
+}

@@ -6,6 +6,7 @@
 // steps and runs them on request. Whoever runs the last local tutorial of a
 // group records its milestone here, which saves the tutorial slot.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
-#include "game/core/StorageObjectSO.h"
 #include "game/core/services/TutorialService.h"
 #include "game/core/records/TutorialProgressData.h"
+#include "game/storage/StorageLevelSO.h"
 
 class TutorialStarter;
 
@@ -28,7 +29,6 @@ public:
     engine::Template TutorialController;    // the dim overlay with the moving hole
     engine::Template TextBubbleController;  // the text bubble
     engine::Template FaceController;        // the floating face
-    const StorageObjectSO* XrayTutorialStorageObject = nullptr;
     TutorialProgressGlobal CurrentGlobalTutorial = TutorialProgressGlobal::NONE;
 
     void AwakeInitialize() override;
@@ -52,6 +52,16 @@ public:
     bool Available(TutorialProgressLocal tutorial) const;
     std::string TutorialFace(int index) const override;
 
+    // The city's sequence after the power-ups level: locals 16 to 18 with the boss's name,
+    // the map scrolled to Level_10 and back to Level_03 between them, then milestone 2.
+    // The connector and the city map's check may both ask for it after one visit: a start
+    // while it runs ends at once.
+    engine::Routine TutorialBackInCityFromSecondLevel();
+    // Scrolls the city map gradually to a level of the current city; wired to the map by the
+    // hub builder. Unset, the sequence does not scroll.
+    std::function<engine::Routine(StorageLevelSO::LevelId)> ScrollMapToLevel;
+    bool BackInCityFromSecondLevelRunning() const { return backInCityRunning_; }
+
     // The starters register themselves while enabled.
     void AddStarter(TutorialStarter* starter);
     void RemoveStarter(TutorialStarter* starter);
@@ -62,6 +72,12 @@ public:
     static bool CanRunGlobal(TutorialProgressGlobal tutorialProgress);
 
 private:
+    struct RunningFlag {
+        engine::Ref<TutorialManager> manager;
+        ~RunningFlag();
+    };
+    engine::Routine ScrollMapTo(StorageLevelSO::LevelId level);
     std::vector<std::string> authoredFaces_;  // what the builder set, kept for a second start-up
     bool facesTaken_ = false;
+    bool backInCityRunning_ = false;
 };

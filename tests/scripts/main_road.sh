@@ -86,7 +86,9 @@ if after["TutorialProgress"]["VisitedGlobalTutorials"]["items"] != [0]:
     errors.append("visited lessons after the first visit: %s" % after["TutorialProgress"]["VisitedGlobalTutorials"]["items"])
 hooks = [int(n) for n in re.findall(r"Tutorial (\d+): no loaded scene authors it; skipped", log)]
 lesson = [n for i, n in enumerate(hooks) if i == 0 or hooks[i - 1] != n]
-if lesson[:2] != [1, 2] or (paid > 0 and 4 not in lesson):
+def before(a, b):
+    return a in lesson and b in lesson and lesson.index(a) < lesson.index(b)
+if not before(1, 2) or (paid > 0 and not before(2, 4)) or (0 in lesson and not before(0, 1)):
     errors.append("the first visit's lesson hooks ran as %s" % lesson)
 if log.count("Tutorial milestone 0 recorded") != 1:
     errors.append("the bidding lesson was not recorded once")

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -44,6 +45,7 @@ public:
     };
     std::vector<Received> received;
     int runs = 0;
+    std::vector<std::string>* order = nullptr;  // notes the step's object's name when it runs
     engine::Button* waitForTapOn = nullptr;
     Ref<engine::Button> focused;  // the FocusFillButton data, when it was a button
 
@@ -51,6 +53,7 @@ public:
     engine::Routine Run() override
     {
         ++runs;
+        if (order) order->push_back(gameObject()->name);
         if (waitForTapOn) FinishOnTap(waitForTapOn);
         else FinishPartTutorial();
         co_return;
@@ -327,6 +330,72 @@ TEST_F(TutorialManagerTest, FacesAreTheGuideThenEachCitysFirstCharacterOrTheGuid
     manager->AwakeInitialize();
     EXPECT_EQ(manager->TutorialFaces, (std::vector<std::string>{guide, boss.CharacterImage, guide}));
     EXPECT_TRUE(log.Contains("has no character"));
+
+    // A first city without characters: the boss's lessons get an empty name.
+    hub->CityGarageConnector->AllCities = {&nobody};
+    TutorialStarter* starter = Starter(Local::BackInCityFromSecondLevelPart3);
+    ProbeStep* step = Step(starter, "Bubble");
+    starter->gameObject()->AddComponent<TutorialFillCustomData>()->CustomDataFill.push_back(
+        {Ref<TutorialAbstact>(step), Kind::TextBubbleStringData});
+    world.Step();
+    engine::RoutineHandle sequence = hub->StartRoutine(manager->TutorialBackInCityFromSecondLevel());
+    ASSERT_TRUE(world.RunUntil([&] { return !sequence.IsRunning(); }, 5.0));
+    ASSERT_EQ(step->received.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(step->received[0].data), "");
+}
+
+// After the power-ups level: the three city lessons in turn, each handed the first city's
+// boss's name where it asks for it, then milestone 2 saved once; a second start while the
+// sequence runs (the city map's check and the connector may both ask) ends at once.
+TEST_F(TutorialManagerTest, BackInCityFromSecondLevelRunsItsThreeLessonsWithTheBossesNameAndRecordsItOnce)
+{
+    std::vector<std::string> order;
+    std::vector<ProbeStep*> named;
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>("HoldButton");
+    auto* hold = go->AddComponent<engine::Button>();
+    struct Lesson {
+        Local local;
+        std::vector<Kind> entries;
+    };
+    for (const Lesson& lesson : {Lesson{Local::BackInCityFromSecondLevel, {Kind::TextBubbleStringData, Kind::TextBubbleStringData}},
+                                 Lesson{Local::BackInCityFromSecondLevelPart2, {Kind::TextBubbleStringData, Kind::TextBubbleStringData}},
+                                 Lesson{Local::BackInCityFromSecondLevelPart3, {Kind::TextBubbleStringData}}}) {
+        TutorialStarter* starter = Starter(lesson.local, "Lesson" + std::to_string(static_cast<int>(lesson.local)));
+        starter->partOfGlobalTutorial = Global::City01BossIntroduction;
+        auto* fill = starter->gameObject()->AddComponent<TutorialFillCustomData>();
+        for (size_t i = 0; i < lesson.entries.size(); ++i) {
+            ProbeStep* step = Step(starter, starter->gameObject()->name + "." + std::to_string(i));
+            step->order = &order;
+            fill->CustomDataFill.push_back({Ref<TutorialAbstact>(step), lesson.entries[i]});
+            named.push_back(step);
+        }
+    }
+    named.front()->waitForTapOn = hold;
+    manager->ScrollMapToLevel = [&order](StorageLevelSO::LevelId level) {
+        order.push_back("scroll to " + std::to_string(static_cast<int>(level) + 1));
+        return engine::Routine();
+    };
+    world.Step();
+    const size_t savesBefore = PlayerPrefs::WriteLog().size();
+
+    engine::RoutineHandle sequence = hub->StartRoutine(manager->TutorialBackInCityFromSecondLevel());
+    world.Step(2);
+    ASSERT_TRUE(sequence.IsRunning());
+    engine::RoutineHandle second = hub->StartRoutine(manager->TutorialBackInCityFromSecondLevel());
+    EXPECT_FALSE(second.IsRunning()) << "a second start while it runs ends at once";
+    manager->RecordGlobalTutorial(Global::City01BossIntroduction);  // recorded meanwhile
+    hold->Press();
+    ASSERT_TRUE(world.RunUntil([&] { return !sequence.IsRunning(); }, 5.0));
+
+    EXPECT_EQ(order, (std::vector<std::string>{"Lesson16.0", "Lesson16.1", "scroll to 10", "Lesson17.0", "Lesson17.1",
+                                               "scroll to 3", "Lesson18.0"}));
+    for (ProbeStep* step : named) {
+        ASSERT_EQ(step->received.size(), 1u) << step->gameObject()->name;
+        EXPECT_EQ(std::get<std::string>(step->received[0].data), "Frank") << "City_01's first character";
+    }
+    EXPECT_EQ(std::count(Visited().begin(), Visited().end(), Global::City01BossIntroduction), 1);
+    EXPECT_EQ(PlayerPrefs::WriteLog().size(), savesBefore + 1) << "saved once, when it was recorded";
+    EXPECT_FALSE(manager->BackInCityFromSecondLevelRunning());
 }
 
 std::string PopulatedTutorialFixture()
