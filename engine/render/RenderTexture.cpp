@@ -40,7 +40,8 @@ Image RenderTexture::ReadPixels(const Rect& rect)
     int w = static_cast<int>(rect.width), h = static_cast<int>(rect.height);
     if (w <= 0 || h <= 0) return Image();
     Image out = src.Crop(x, y, w, h);
-    return out.empty() ? Image() : out;
+    if (out.empty()) return Image();
+    return out;  // moved, not copied: a read-back can be the whole target
 }
 
 } // namespace engine
