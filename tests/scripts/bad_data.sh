@@ -4,15 +4,9 @@
 # the file and leaves no store. A sound file missing and a picture changed:
 # the same seeded main road ends the same, and the picture shown is the one
 # of the folder given.
-set -euo pipefail
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
+source "$(dirname "$0")/lib/common.sh" "$1" bad_data
 data="$(cd "$here/../../data" && pwd)"
 seed=10
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-out="$bin/test-output/bad_data"
-rm -rf "$out"
 
 # name | file | its text | what the log must say
 refusals=(

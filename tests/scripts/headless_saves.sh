@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
 # A short headless run leaves all eight saved slots, each a readable stream.
-set -euo pipefail
-bin="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/common.sh" "$1"
 "$bin/storage-game" --headless --frames 120 --data-dir "$dir" >/dev/null
 python3 - "$dir/preferences.json" "$bin/nrbf-dump" <<'PY'
 import json, subprocess, sys

@@ -3,13 +3,7 @@
 # in a landscape window, in every language the game ships: at every
 # screenshot the layout check must find no text that leaves its box or the
 # screen, splits a word, lies across another or over a picture unbacked.
-set -euo pipefail
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-out="$bin/test-output/layout_sizes"
-rm -rf "$out"
+source "$(dirname "$0")/lib/common.sh" "$1" layout_sizes
 
 declare -A locale=([English]=en_US.UTF-8 [Czech]=cs_CZ.UTF-8)
 for texts in "$here"/../../data/Texts/*.txt; do

@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # Two programs started together on one data folder: one plays, the other is refused with a
 # clear message and a failing status before it touches the store, and the store is whole.
-set -euo pipefail
-bin="$1"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/common.sh" "$1"
 
 "$bin/storage-game" --headless --frames 1200 --data-dir "$dir/store" >"$dir/a.log" 2>&1 &
 a=$!

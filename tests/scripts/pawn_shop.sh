@@ -4,47 +4,33 @@
 # sale's money and an inventory one item shorter. The same run in a window under
 # Xvfb leaves its own screenshots of the shop (its countdowns follow the clock,
 # so they are not compared pixel for pixel).
-set -euo pipefail
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
+source "$(dirname "$0")/lib/common.sh" "$1" pawn_shop
 seed=10
-dir=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$dir"' EXIT
-out="$bin/test-output/pawn_shop"
-rm -rf "$out" "$out-window"
 shots="city shop inventory offer_create shop_waiting offer_pending shop_ready offer_received shop_sold city_back"
 items="11 56"  # an old statue ($800) and a rocking horse ($150)
 
-"$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
-  { cat "$dir/first.log"; exit 1; }
+new_player first
 
 window=0
-if command -v xvfb-run >/dev/null; then
+if have_window; then
   window=1
   "$bin/store-prep" "$dir/window" pawn-shop $items
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x1024x24 -nolisten tcp" \
-    "$bin/storage-game" --fixed-step --seed "$seed" --script "$here/pawn_shop.txt" --screenshot-dir "$out-window" \
-    --data-dir "$dir/window" >"$dir/window.log" 2>&1 &
-  window_pid=$!
+  window_game_beside window --fixed-step --seed "$seed" --script "$here/pawn_shop.txt" --screenshot-dir "$out-window" \
+    --data-dir "$dir/window"
 fi
 
 "$bin/store-prep" "$dir/store" pawn-shop $items
-"$bin/storage-game" --headless --check-layout --seed "$seed" --script "$here/pawn_shop.txt" --screenshot-dir "$out" \
-  --data-dir "$dir/store" >"$dir/run.log" 2>&1 || { cat "$dir/run.log"; exit 1; }
-for shot in $shots; do
-  [ -s "$out/$shot.png" ] || { echo "no screenshot $shot"; exit 1; }
-done
+game run --headless --check-layout --seed "$seed" --script "$here/pawn_shop.txt" --screenshot-dir "$out" \
+  --data-dir "$dir/store"
+expect_shots "$out" $shots
 
 python3 - "$dir" "$bin/nrbf-dump" <<'PY'
-import json, re, subprocess, sys
+import re, sys
+import store
 dir, dump = sys.argv[1], sys.argv[2]
 
-def slot(store, name):
-    prefs = json.load(open(store + "/preferences.json"))
-    run = subprocess.run([dump], input=prefs[name], capture_output=True, text=True)
-    if run.returncode != 0:
-        sys.exit(name + " does not decode: " + run.stderr.strip())
-    return json.loads(run.stdout)
+def slot(folder, name):
+    return store.slot(folder, name, dump)
 
 log = open(dir + "/run.log").read()
 sales = re.findall(r"Pawn shop sale: item (\d+) for (\d+)", log)
@@ -68,13 +54,7 @@ if shop["PawnShopButtonState"] != 1:
 print("the statue sold for %d, paid and saved; back in the city" % value)
 PY
 
-if [ "$window" = 0 ]; then
-  echo "xvfb-run is not installed: the window run is skipped"
-  exit 0
-fi
-wait "$window_pid" || { cat "$dir/window.log"; exit 1; }
-grep -q "running headless" "$dir/window.log" && { echo "the window run found no display"; cat "$dir/window.log"; exit 1; }
-for shot in $shots; do
-  [ -s "$out-window/$shot.png" ] || { echo "the window run left no $shot"; exit 1; }
-done
+[ "$window" = 1 ] || exit 0
+window_game_done
+expect_shots "$out-window" $shots
 echo "the window run leaves the same screens"
