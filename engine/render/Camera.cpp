@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -96,6 +97,46 @@ void ComputeLighting(Prepared& p, const std::vector<DirectionalTerm>& lights, Co
         p.light[i] = l;
     }
 }
+
+// What one render works in, kept between renders so its vectors keep their
+// capacity. A render started from inside another (a camera callback drawing
+// a second camera) gets its own.
+struct RenderScratch {
+    std::vector<Prepared> prepared;  // the first `used` are this render's
+    size_t used = 0;
+    std::vector<DrawItem> items;
+    std::vector<Renderer*> renderers;
+    std::vector<DirectionalTerm> lights;
+    std::vector<ClipVertex> verts;
+    Rasterizer::Scratch raster;
+};
+
+class ScratchLease {
+public:
+    ScratchLease()
+    {
+        auto& pool = Pool();
+        if (Depth() == pool.size()) pool.push_back(std::make_unique<RenderScratch>());
+        scratch_ = pool[Depth()++].get();
+    }
+    ~ScratchLease() { --Depth(); }
+    ScratchLease(const ScratchLease&) = delete;
+    ScratchLease& operator=(const ScratchLease&) = delete;
+    RenderScratch& operator*() const { return *scratch_; }
+
+private:
+    static std::vector<std::unique_ptr<RenderScratch>>& Pool()
+    {
+        static std::vector<std::unique_ptr<RenderScratch>> pool;
+        return pool;
+    }
+    static size_t& Depth()
+    {
+        static size_t depth = 0;
+        return depth;
+    }
+    RenderScratch* scratch_;
+};
 
 } // namespace
 
@@ -205,7 +246,9 @@ void Camera::Render()
         color = &frame;
         depthBuffer = sd.data();
     }
-    Rasterizer raster(*color, depthBuffer);
+    ScratchLease lease;
+    RenderScratch& work = *lease;
+    Rasterizer raster(*color, depthBuffer, &work.raster);
     if (renderType == RenderType::Overlay) {
         if (overlayClearsDepth) raster.ClearDepth();
     } else if (clearFlags == ClearFlags::SolidColor) {
@@ -220,19 +263,26 @@ void Camera::Render()
     Vector3 eye = transform()->position();
 
     // Gather what this camera sees, after the begin callbacks had their say.
-    std::vector<Prepared> prepared;
-    std::vector<DrawItem> items;
-    std::vector<Renderer*> renderers = Renderer::Active();
+    std::vector<Prepared>& prepared = work.prepared;
+    work.used = 0;
+    std::vector<DrawItem>& items = work.items;
+    items.clear();
+    std::vector<Renderer*>& renderers = work.renderers;
+    renderers.assign(Renderer::Active().begin(), Renderer::Active().end());
     for (Renderer* r : renderers) {
         GameObject* go = r->gameObject();
         if (!go || !r->isActiveAndEnabled() || !Layers::InMask(go->layer(), cullingMask)) continue;
         const Mesh* mesh = r->drawMesh();
         if (!mesh || mesh->vertices.empty()) continue;
         const auto& mats = r->sharedMaterials();
-        Bounds b = r->bounds();
+        // The world matrix once: the bounds and the vertex transform share it.
+        Transform* t = r->transform();
+        if (!t) continue;
+        Matrix4x4 model = t->localToWorldMatrix();
+        Bounds b = r->boundsAt(model);
         if (OutsideFrustum(b, vp)) continue;
         float distance = (b.center - eye).magnitude();
-        size_t index = prepared.size();
+        size_t index = work.used;
         bool any = false;
         int slots = std::min(static_cast<int>(mats.size()), mesh->subMeshCount());
         for (int slot = 0; slot < slots; ++slot) {
@@ -241,7 +291,14 @@ void Camera::Render()
             items.push_back({index, slot, m, distance, r->GetInstanceID(), m->transparent()});
             any = true;
         }
-        if (any) prepared.push_back({r, mesh, r->transform()->localToWorldMatrix(), {}, {}});
+        if (!any) continue;
+        if (work.used == prepared.size()) prepared.emplace_back();
+        Prepared& p = prepared[work.used++];
+        p.renderer = r;
+        p.mesh = mesh;
+        p.model = model;
+        p.clip.clear();
+        p.light.clear();
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.transparent != b.transparent) return !a.transparent;
@@ -256,7 +313,8 @@ void Camera::Render()
         return a.slot < b.slot;
     });
 
-    std::vector<DirectionalTerm> lights;
+    std::vector<DirectionalTerm>& lights = work.lights;
+    lights.clear();
     for (Light* l : Light::Active()) {
         if (!l->isActiveAndEnabled()) continue;
         lights.push_back({-l->direction().normalized(), l->color * l->intensity});
@@ -268,7 +326,7 @@ void Camera::Render()
     ambient.g = std::max(ambient.g, MinAmbient);
     ambient.b = std::max(ambient.b, MinAmbient);
 
-    std::vector<ClipVertex> verts;
+    std::vector<ClipVertex>& verts = work.verts;
     for (const DrawItem& item : items) {
         Prepared& p = prepared[item.prepared];
         const Mesh& mesh = *p.mesh;

@@ -71,7 +71,13 @@ Bounds MeshRenderer::bounds() const
     const Mesh* mesh = drawMesh();
     Transform* t = transform();
     if (!mesh || !t) return Bounds(t ? t->position() : Vector3::zero(), Vector3::zero());
-    Matrix4x4 m = t->localToWorldMatrix();
+    return boundsAt(t->localToWorldMatrix());
+}
+
+Bounds MeshRenderer::boundsAt(const Matrix4x4& m) const
+{
+    const Mesh* mesh = drawMesh();
+    if (!mesh) return Bounds(Vector3(m.at(0, 3), m.at(1, 3), m.at(2, 3)), Vector3::zero());
     const Bounds& b = mesh->bounds();
     // The box around the transformed corners of the mesh's own box.
     Vector3 c = m.MultiplyPoint3x4(b.center);

@@ -35,6 +35,12 @@ public:
 
     // World-space box around what this renderer draws.
     virtual Bounds bounds() const = 0;
+    // The same for a world matrix the caller already has (the transform's own).
+    virtual Bounds boundsAt(const Matrix4x4& localToWorld) const
+    {
+        (void)localToWorld;
+        return bounds();
+    }
     // The mesh drawn, or null.
     virtual const Mesh* drawMesh() const = 0;
 
@@ -54,6 +60,7 @@ private:
 class MeshRenderer : public Renderer {
 public:
     Bounds bounds() const override;
+    Bounds boundsAt(const Matrix4x4& localToWorld) const override;
     const Mesh* drawMesh() const override;
 };
 

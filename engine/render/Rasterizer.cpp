@@ -607,8 +607,8 @@ void SpanVarying(Pixel* cp, float* dz, int x0, int y, int n, const Gradient& zg,
 
 } // namespace
 
-Rasterizer::Rasterizer(Image& color, float* depth)
-    : color_(color), depth_(depth), width_(color.width()), height_(color.height())
+Rasterizer::Rasterizer(Image& color, float* depth, Scratch* scratch)
+    : color_(color), depth_(depth), width_(color.width()), height_(color.height()), s_(scratch ? *scratch : own_)
 {
 }
 
@@ -648,27 +648,27 @@ void Rasterizer::DrawIndexed(const ClipVertex* vertices, size_t vertexCount, con
                              size_t indexCount, const RasterState& state)
 {
     if (width_ <= 0 || height_ <= 0 || !depth_) return;
-    projected_.resize(vertexCount);
-    screen_.resize(vertexCount);
+    s_.projected.resize(vertexCount);
+    s_.screen.resize(vertexCount);
     for (size_t i = 0; i < vertexCount; ++i) {
-        Projected& p = projected_[i];
+        Projected& p = s_.projected[i];
         p.outcode = Outcode(vertices[i].position);
         if (p.outcode) continue;
-        screen_[i] = ToScreen(vertices[i]);
-        p.x = Snap(screen_[i].x);
-        p.y = Snap(screen_[i].y);
+        s_.screen[i] = ToScreen(vertices[i]);
+        p.x = Snap(s_.screen[i].x);
+        p.y = Snap(s_.screen[i].y);
     }
     for (size_t i = 0; i + 2 < indexCount; i += 3) {
         const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-        const Projected &pa = projected_[a], &pb = projected_[b], &pc = projected_[c];
+        const Projected &pa = s_.projected[a], &pb = s_.projected[b], &pc = s_.projected[c];
         if (pa.outcode | pb.outcode | pc.outcode) {
             DrawTriangle(vertices[a], vertices[b], vertices[c], state);
             continue;
         }
         // Back faces go before anything is copied: most of a closed mesh's are.
         if (state.cullBack && (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x) <= 0) continue;
-        RasterSnapped(screen_[a], screen_[b], screen_[c], pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, state);
+        RasterSnapped(s_.screen[a], s_.screen[b], s_.screen[c], pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, state);
     }
 }
 
@@ -726,10 +726,10 @@ bool Rasterizer::Shade(const Image& texture, const float c[3], bool litFloor)
             table[k][t] = static_cast<uint8_t>(q);
         }
     const size_t count = static_cast<size_t>(texture.width()) * texture.height();
-    shaded_.resize(count);
+    s_.shaded.resize(count);
     const Color32* texels = texture.Row(0);
     for (size_t i = 0; i < count; ++i)
-        shaded_[i] = Pack(table[0][texels[i].r], table[1][texels[i].g], table[2][texels[i].b], 255);
+        s_.shaded[i] = Pack(table[0][texels[i].r], table[1][texels[i].g], table[2][texels[i].b], 255);
     return true;
 }
 
@@ -766,7 +766,7 @@ void Rasterizer::RasterSnapped(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2
     const bool narrow = xMax - xMin < NarrowSpan;
     // The covered spans first: a small triangle between pixel centres stops
     // here, before any of its gradients are set up.
-    spans_.clear();
+    s_.spans.clear();
     for (int y = yMin; y <= yMax; ++y) {
         int64_t lo = xMin, hi = xMax;
         if (narrow) {
@@ -800,9 +800,9 @@ void Rasterizer::RasterSnapped(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2
             }
         }
         if (lo > hi) continue;
-        spans_.push_back({y, static_cast<int>(lo), static_cast<int>(hi - lo + 1)});
+        s_.spans.push_back({y, static_cast<int>(lo), static_cast<int>(hi - lo + 1)});
     }
-    if (spans_.empty()) return;
+    if (s_.spans.empty()) return;
 
 
     Setup s;
@@ -848,11 +848,11 @@ void Rasterizer::RasterSnapped(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2
             const double texels = static_cast<double>(tex.width) * tex.height;
             const float colour[3] = {vg.cr, vg.cg, vg.cb};
             if (vg.constant && !state.blend && pixels >= 4.0 * texels && Shade(*state.texture, colour, state.litFloor))
-                tex.shaded = shaded_.data();
+                tex.shaded = s_.shaded.data();
         }
     }
 
-    for (const Span& span : spans_) {
+    for (const Span& span : s_.spans) {
         const int y = span.y, x0 = span.x0, n = span.n;
         Pixel* cp = reinterpret_cast<Pixel*>(color_.Row(y)) + x0;
         float* dz = depth_ + static_cast<size_t>(y) * width_ + x0;

@@ -35,8 +35,34 @@ struct RasterState {
 
 class Rasterizer {
 public:
+    // Screen-space vertex (pixels, y down), attributes divided by w.
+    struct ScreenVertex {
+        float x, y, z, iw;
+        float r, g, b, a, u, v;
+    };
+
+    // Working memory of the drawing calls. A caller that renders often keeps
+    // one and hands it to each rasteriser, so its vectors keep their capacity
+    // instead of being allocated (and faulted in) anew for every render.
+    struct Scratch {
+        struct Projected {
+            int outcode;
+            int64_t x, y;
+        };
+        struct Span {
+            int y, x0, n;
+        };
+        std::vector<uint32_t> shaded;  // the texture of the triangle being drawn, shaded with its colour
+        std::vector<Projected> projected;  // DrawIndexed's projected vertices: outcode, snapped position
+        std::vector<ScreenVertex> screen;  // DrawIndexed's screen values
+        std::vector<Span> spans;  // the rows the triangle being drawn covers
+    };
+
     // The target: colour rows top first, depth width*height floats in [0, 1].
-    Rasterizer(Image& color, float* depth);
+    // Without scratch the rasteriser uses its own.
+    Rasterizer(Image& color, float* depth, Scratch* scratch = nullptr);
+    Rasterizer(const Rasterizer&) = delete;
+    Rasterizer& operator=(const Rasterizer&) = delete;
 
     void ClearColor(Color32 c);
     void ClearDepth(float value = 1.0f);
@@ -50,13 +76,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Screen-space vertex (pixels, y down), attributes divided by w.
-    struct ScreenVertex {
-        float x, y, z, iw;
-        float r, g, b, a, u, v;
-    };
 
 private:
+    using Projected = Scratch::Projected;
+    using Span = Scratch::Span;
     void Raster(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, const RasterState& state);
     // The same with the vertices already snapped to 1/256 pixel.
     void RasterSnapped(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, int64_t X0, int64_t Y0, int64_t X1,
@@ -67,18 +90,8 @@ private:
     Image& color_;
     float* depth_;
     int width_, height_;
-    std::vector<uint32_t> shaded_;  // the texture of the triangle being drawn, shaded with its colour
-    // DrawIndexed's projected vertices: outcode, snapped position, screen values.
-    struct Projected {
-        int outcode;
-        int64_t x, y;
-    };
-    std::vector<Projected> projected_;
-    std::vector<ScreenVertex> screen_;
-    struct Span {
-        int y, x0, n;
-    };
-    std::vector<Span> spans_;  // the rows the triangle being drawn covers
+    Scratch own_;
+    Scratch& s_;
 };
 
 } // namespace engine
