@@ -28,6 +28,25 @@ inline void Blend(Color32& d, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
     d.a = static_cast<uint8_t>(a + Div255(d.a * inv));
 }
 
+// One colour over a run of pixels: the source's share is worked out once.
+void BlendRun(Color32* d, size_t n, Color32 color)
+{
+    const uint32_t a = color.a, inv = 255 - a;
+    if (a == 0) return;
+    if (a >= 255) {
+        FillPixels(d, n, Color32(color.r, color.g, color.b, 255));
+        return;
+    }
+    const uint32_t sr = color.r * a, sg = color.g * a, sb = color.b * a;
+    for (size_t i = 0; i < n; ++i) {
+        Color32& p = d[i];
+        p.r = static_cast<uint8_t>(Div255(sr + p.r * inv));
+        p.g = static_cast<uint8_t>(Div255(sg + p.g * inv));
+        p.b = static_cast<uint8_t>(Div255(sb + p.b * inv));
+        p.a = static_cast<uint8_t>(a + Div255(p.a * inv));
+    }
+}
+
 struct Tint {
     uint32_t r, g, b, a;
     explicit Tint(Color c)
@@ -241,19 +260,7 @@ void Rasterizer2D::FillRect(float x0, float y0, float x1, float y1, Color32 colo
         for (int y = r.y0; y < r.y1; ++y) FillPixels(target_->Row(y) + r.x0, static_cast<size_t>(r.x1 - r.x0), color);
         return;
     }
-    // The source's share is the same for every pixel.
-    const uint32_t a = color.a, inv = 255 - a;
-    const uint32_t sr = color.r * a, sg = color.g * a, sb = color.b * a;
-    for (int y = r.y0; y < r.y1; ++y) {
-        Color32* row = target_->Row(y);
-        for (int x = r.x0; x < r.x1; ++x) {
-            Color32& d = row[x];
-            d.r = static_cast<uint8_t>(Div255(sr + d.r * inv));
-            d.g = static_cast<uint8_t>(Div255(sg + d.g * inv));
-            d.b = static_cast<uint8_t>(Div255(sb + d.b * inv));
-            d.a = static_cast<uint8_t>(a + Div255(d.a * inv));
-        }
-    }
+    for (int y = r.y0; y < r.y1; ++y) BlendRun(target_->Row(y) + r.x0, static_cast<size_t>(r.x1 - r.x0), color);
 }
 
 void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, float feather, const BoxPaint& paint)
@@ -315,7 +322,11 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
             if (flat0 < flat1 && a < flat1 && b > flat0) {
                 const int m0 = std::max(a, flat0), m1 = std::min(b, flat1);
                 if (flatCoverage < 0) flatCoverage = coverage(m0);
-                if (flatCoverage > 0)
+                if (flatCoverage > 0 && !horizontal) {
+                    Color32 c = rowColour;
+                    c.a = static_cast<uint8_t>(static_cast<uint32_t>(static_cast<float>(c.a) * flatCoverage + 0.5f));
+                    BlendRun(row + m0, static_cast<size_t>(m1 - m0), c);
+                } else if (flatCoverage > 0)
                     for (int x = m0; x < m1; ++x) {
                         const Color32 c = colourAt(x);
                         Blend(row[x], c.r, c.g, c.b, static_cast<uint32_t>(static_cast<float>(c.a) * flatCoverage + 0.5f));
@@ -328,8 +339,8 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
         };
         auto solid = [&](int a, int b) {
             if (a >= b) return;
-            if (!horizontal && rowColour.a == 255) {
-                FillPixels(row + a, static_cast<size_t>(b - a), rowColour);
+            if (!horizontal) {
+                BlendRun(row + a, static_cast<size_t>(b - a), rowColour);
                 return;
             }
             for (int x = a; x < b; ++x) {
