@@ -105,6 +105,7 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
         player = std::make_unique<ScriptPlayer>(std::move(*script), std::move(hooks));
     }
 
+    const bool skipUnseen = headless && player && options.screenshotEvery <= 0;
     int failures = 0;
     int64_t frame = 0;
     auto last = std::chrono::steady_clock::now();
@@ -125,6 +126,9 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
             if (delta <= 0) delta = WindowFrameSeconds;
             last = now;
         }
+        // A headless script run draws only the frames a step may look at: most of a long run
+        // is waiting, and drawing is nearly all of its time.
+        if (skipUnseen) engine.SetRendering(player->MayLookAtFrame(delta));
         engine.Step(delta);
         ++frame;
         if (player) player->AfterFrame(delta);

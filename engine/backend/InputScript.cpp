@@ -192,6 +192,14 @@ bool ScriptPlayer::finished() const
     return quit_ || (next_ >= script_.steps().size() && !Waiting() && !releasePending_);
 }
 
+bool ScriptPlayer::MayLookAtFrame(double seconds) const
+{
+    if (quit_) return false;
+    if (waitObject_) return true;
+    if (waitFrames_ > 0) return waitFrames_ <= 1;
+    return waitSeconds_ - seconds <= SecondsTolerance;
+}
+
 void ScriptPlayer::BeforeFrame()
 {
     if (releasePending_) {

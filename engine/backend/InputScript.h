@@ -83,6 +83,10 @@ public:
 
     bool finished() const;
     bool quitRequested() const { return quit_; }
+    // False while the coming frame of that length ends inside a wait: no step runs before
+    // the next one, so no screenshot or probe looks at it. A wait for an object may end on
+    // any frame.
+    bool MayLookAtFrame(double seconds) const;
     // Steps that could not be carried out (an unknown object, a failed screenshot).
     int failures() const { return failures_; }
 

@@ -58,6 +58,31 @@ void BuildScene(Engine&, const AppOptions&)
     box->AddComponent<InputSpy>();
 }
 
+// A box whose red counts the frames, so a picture tells which frame it is.
+class FrameCounterBox : public Component {
+public:
+    std::shared_ptr<Material> material;
+    int frames = 0;
+    void Update() override
+    {
+        ++frames;
+        material->color = Color(frames * 4 / 255.0f, 0, 0, 1);
+    }
+};
+
+void BuildCountingScene(Engine&, const AppOptions&)
+{
+    auto* cam = GameObject::Create("Camera");
+    cam->transform()->SetPosition({0, 0, -5});
+    cam->AddComponent<Camera>()->backgroundColor = Color::black();
+    auto* box = GameObject::Create("Box");
+    box->AddComponent<MeshFilter>(Mesh::Box());
+    auto mat = std::make_shared<Material>("count", Color::black());
+    mat->lit = false;
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    box->AddComponent<FrameCounterBox>()->material = mat;
+}
+
 class AppRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -109,6 +134,22 @@ TEST_F(AppRunnerTest, ScriptedRunDeliversTapsAndWritesTheScreenshot)
     EXPECT_EQ(shot->height(), 40);
     EXPECT_EQ(shot->Get(30, 20), Color32(255, 0, 0, 255));  // the box in the middle
     EXPECT_EQ(shot->Get(1, 1), Color32(0, 0, 0, 255));
+}
+
+// A headless script run leaves out the frames inside its waits; what a screenshot writes is
+// still the frame just stepped, whatever wait came before it.
+TEST_F(AppRunnerTest, ScreenshotsAfterWaitsShowTheFrameJustStepped)
+{
+    AppOptions o = Headless();
+    o.scriptPath = Script("wait-seconds 0.5\nscreenshot a\nwait-frames 7\nscreenshot b\nwait-seconds 0.1\n"
+                          "screenshot c\nwait-frames 1\nscreenshot d\nquit\n");
+    EXPECT_EQ(AppRunner::Run(o, BuildCountingScene), 0);
+    const std::pair<const char*, int> shots[] = {{"a", 30}, {"b", 37}, {"c", 43}, {"d", 44}};
+    for (const auto& [name, frame] : shots) {
+        auto shot = Image::ReadPng((dir / "shots" / (std::string(name) + ".png")).string());
+        ASSERT_TRUE(shot) << name;
+        EXPECT_NEAR(shot->Get(30, 20).r, frame * 4, 1) << name;
+    }
 }
 
 TEST_F(AppRunnerTest, FramesOptionStopsTheRunAndEveryNthFrameIsWritten)
