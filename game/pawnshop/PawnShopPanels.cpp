@@ -9,7 +9,9 @@
 #include "game/core/TextFormat.h"
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationManager.h"
+#include "game/core/StorageObjectSO.h"
 #include "game/core/localisation/TextKeysPawnShop.h"
+#include "game/core/services/TutorialService.h"
 #include "game/findings/FindingsPanelManager.h"
 #include "game/pawnshop/UI_Panel_PawnShopSellItemOffer.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
@@ -91,6 +93,31 @@ void UI_Panel_PawnShopInventory::BuildInventory(bool Clickable)
         });
         cell->ObjectButton->onClick.AddListener([] { SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f); });
     }
+}
+
+Routine UI_Panel_PawnShopInventory::StartRoutinePanelSpecific()
+{
+    return RunTutorial(Ref<UI_Panel_PawnShopInventory>(this));
+}
+
+Routine UI_Panel_PawnShopInventory::RunTutorial(Ref<UI_Panel_PawnShopInventory> self)
+{
+    using Kind = TutorialCustomDataWhatToFill;
+    constexpr TutorialProgressLocal lesson = TutorialProgressLocal::PawnShopIntroPart02;
+    PernamentScene* hub = PernamentScene::instance;
+    TutorialService* tutorials = hub ? hub->Tutorials() : nullptr;
+    if (!self || !tutorials || !tutorials->CanIRunGlobalTutorial(TutorialProgressGlobal::PawnShopIntroduction)) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    const UI_FindingsItem* first = self->UIFindingsList.empty() ? nullptr : self->UIFindingsList[0].get();
+    if (first) tutorials->FillCustomData(lesson, Kind::FocusFillButton, first->ObjectButton, -1);
+    if (first && first->CurrentStorageObject)
+        tutorials->FillCustomData(lesson, Kind::TextBubbleLocalisedData,
+                                  LocalizationEnumClass::Create(LocalizationGroup::StorageObjectNames,
+                                                                static_cast<int>(first->CurrentStorageObject->LocalizedNamesEnum.ObjectNameEnum)),
+                                  -1);
+    co_await tutorials->RunIfAvailable(lesson);
 }
 
 void UI_Panel_PawnShopInventory::ChooseStorageObjectToSell(const StorageObjectSO* item)

@@ -43,6 +43,11 @@ public:
     void Initialize(std::shared_ptr<PanelDataClass> panelData) override;
     void BuildInventory(bool Clickable);
     void ChooseStorageObjectToSell(const StorageObjectSO* item);
+    engine::Routine StartRoutinePanelSpecific() override;
+
+private:
+    // The first sale's lesson points at the first item to put on sale.
+    static engine::Routine RunTutorial(engine::Ref<UI_Panel_PawnShopInventory> self);
 };
 
 class UI_Panel_PawnShopInventoryFullInfo : public PawnShopNoticePanel {

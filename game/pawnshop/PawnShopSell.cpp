@@ -6,6 +6,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/serial/DotNetRandom.h"
 #include "engine/serial/PlatformRandom.h"
+#include "game/animation/AnimateTransformExtensions.h"
 #include "game/core/DeveloperFlags.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerSettingsManager.h"
@@ -13,6 +14,7 @@
 #include "game/core/StorageObjectSO.h"
 #include "game/core/TimeBasedRepeatableSettings.h"
 #include "game/core/audio/SoundManager.h"
+#include "game/core/services/TutorialService.h"
 #include "game/counters/LevelUpManager.h"
 #include "game/counters/MoneyManager.h"
 #include "game/findings/UI_FindingsItem.h"
@@ -21,6 +23,7 @@
 #include "game/ui/UI_PanelSpawner.h"
 
 using engine::Ref;
+using engine::Routine;
 
 namespace {
 PernamentScene* Hub() { return PernamentScene::instance; }
@@ -54,6 +57,8 @@ int Opponents()
     PernamentScene* hub = Hub();
     return hub && hub->settingsManager ? static_cast<int>(hub->settingsManager->AllOpponents.CharacterGroup.size()) : 1;
 }
+
+TutorialService* Tutorials() { return Hub() ? Hub()->Tutorials() : nullptr; }
 
 void OpenPanel(GenericPanelType type)
 {
@@ -94,37 +99,76 @@ engine::DateTime SetNewOfferTimeStamp(int itemId, bool AccelerateOffer)
 
 // ---- one slot on screen ----
 
-void SellItemController::SetDataOfSellItems(PawnShopSellSlot* slot, bool Initialize)
+namespace {
+// The state's parts at once: the five parts hidden, then the state's own shown at full
+// size. Returns the offer part shown (countdown or ready sign), null for a free slot.
+engine::GameObject* ShowParts(SellItemController& c, const PawnShopSellSlot& slot)
 {
-    const bool wasAwaiting = OfferInParent && OfferInParent->activeSelf();
-    SellSlotData = slot;
-    for (const auto* part : {&ImageParent, &EmpthyPlaceParent, &RentByAdParent, &OfferInParent, &OfferReceivedParent})
+    for (const auto* part : {&c.ImageParent, &c.EmpthyPlaceParent, &c.RentByAdParent, &c.OfferInParent, &c.OfferReceivedParent})
         Show(*part, false);
-    if (RentOutline) RentOutline->color = engine::Color(1, 1, 1, 1);
-    if (!slot) return;
-    switch (slot->itemState) {
-    case SellItemState::Empthy:
-        Show(EmpthyPlaceParent, true);
-        break;
-    case SellItemState::Pending:
-        Show(RentByAdParent, true);
-        break;
-    case SellItemState::Occupied: {
-        Show(ImageParent, true);
-        FillObjectData(slot->SlotItem ? Item(slot->SlotItem->ItemID) : nullptr);
-        const engine::TimeSpan remaining = slot->SlotItem ? TimeBasedRepeatableSettings::GetRemainingTimeFromNowToEvent(
-                                                                slot->SlotItem->NextOfferTime, 0)
-                                                          : engine::TimeSpan();
-        const bool awaiting = remaining.TotalSeconds() > 0;
-        Show(awaiting ? OfferInParent : OfferReceivedParent, true);
-        if (!Initialize) SoundManager::Play(awaiting ? SoundFxTypes::OpenClosePanel : SoundFxTypes::YouLevelUp, 1.0f);
-        break;
+    if (c.RentOutline)
+        c.RentOutline->color = slot.itemType == SellItemType::EnabledByAd ? c.RentOutlineColor : engine::Color(1, 1, 1, 1);
+    if (slot.itemState == SellItemState::Empthy) {
+        Show(c.EmpthyPlaceParent, true);
+        return nullptr;
     }
+    if (slot.itemState == SellItemState::Pending) {
+        Show(c.RentByAdParent, true);
+        return nullptr;
     }
-    if (!Initialize && wasAwaiting && slot->itemState != SellItemState::Occupied)
+    Show(c.ImageParent, true);
+    c.FillObjectData(slot.SlotItem ? Item(slot.SlotItem->ItemID) : nullptr);
+    const engine::TimeSpan remaining =
+        slot.SlotItem ? TimeBasedRepeatableSettings::GetRemainingTimeFromNowToEvent(slot.SlotItem->NextOfferTime, 0)
+                      : engine::TimeSpan();
+    const Ref<engine::GameObject>& shown = remaining.TotalSeconds() > 0 ? c.OfferInParent : c.OfferReceivedParent;
+    if (!shown) return nullptr;
+    shown->SetActive(true);
+    shown->transform()->SetLocalScale(engine::Vector3::one());
+    return shown.get();
+}
+
+Routine ScaleTo(engine::GameObject* part, engine::Vector3 to, Ease ease)
+{
+    std::shared_ptr<AnimateVector> tween = AnimateTransformExtensions::AnimateLocalScale(part->transform(), 0.5f, to);
+    tween->Ease(ease, With::Back);
+    co_await tween->Run();
+}
+} // namespace
+
+Routine SellItemController::SetDataOfSellItems(Ref<SellItemController> self, PawnShopSellSlot* slot, bool Initialize)
+{
+    if (!self) co_return;
+    self->SellSlotData = slot;
+    if (!slot) co_return;
+    // An awaited offer's countdown shrinks away before the slot changes.
+    if (!Initialize && self->OfferInParent && self->OfferInParent->activeSelf()) {
         SoundManager::Play(SoundFxTypes::OpenClosePanel, 1.0f);
-    if (slot->itemType == SellItemType::EnabledByAd && RentOutline) RentOutline->color = RentOutlineColor;
+        co_await ScaleTo(self->OfferInParent.get(), engine::Vector3::zero(), Ease::In);
+        if (!self) co_return;
+    }
+    engine::GameObject* shown = ShowParts(*self, *slot);
+    if (slot->itemState != SellItemState::Occupied) {
+        co_await engine::NextFrame();
+        if (!self) co_return;
+        self->FillButton();
+    } else if (!Initialize && shown) {
+        // The new countdown, or the buyer's offer, pops in.
+        shown->transform()->SetLocalScale(engine::Vector3::zero());
+        SoundManager::Play(shown == self->OfferInParent.get() ? SoundFxTypes::OpenClosePanel : SoundFxTypes::YouLevelUp, 1.0f);
+        co_await ScaleTo(shown, engine::Vector3::one(), Ease::Out);
+        if (!self) co_return;
+    }
+    self->showDone_ = true;
+}
+
+void SellItemController::OnEnable()
+{
+    // A change cut short when the Sell side was hidden is shown whole when it comes back.
+    if (showDone_ || !SellSlotData) return;
+    ShowParts(*this, *SellSlotData);
     FillButton();
+    showDone_ = true;
 }
 
 void SellItemController::FillButton()
@@ -163,6 +207,39 @@ PawnShopSellManager* PawnShopSellManager::instance = nullptr;
 void PawnShopSellManager::Awake()
 {
     if (!instance) instance = this;
+    StartRoutine(Introduction(Ref<PawnShopSellManager>(this)));
+}
+
+void PawnShopSellManager::ShowSlot(SellItemController* control, PawnShopSellSlot* slot, bool Initialize)
+{
+    if (!control) return;
+    if (control->showing_.IsRunning()) StopRoutine(control->showing_);
+    control->showDone_ = false;
+    if (gameObject()->activeInHierarchy()) {
+        control->showing_ = StartRoutine(SellItemController::SetDataOfSellItems(Ref<SellItemController>(control), slot, Initialize));
+        return;
+    }
+    // The Sell side is hidden (the player is on the Pawn side): nothing to watch, shown at once.
+    control->SellSlotData = slot;
+    if (slot) ShowParts(*control, *slot);
+    control->FillButton();
+    control->showDone_ = true;
+}
+
+Routine PawnShopSellManager::Introduction(Ref<PawnShopSellManager> self)
+{
+    TutorialService* tutorials = Tutorials();
+    if (!tutorials || !tutorials->CanIRunGlobalTutorial(TutorialProgressGlobal::PawnShopIntroduction)) co_return;
+    // The ad slots stay out of the first lesson's way for this visit.
+    for (int hidden : {0, 3})
+        if (SellItemController* control = self->Control(hidden)) control->transform()->SetLocalScale(engine::Vector3::zero());
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    if (!self) co_return;
+    PawnShopData* data = Record();
+    if (!data || data->SellSlots.size() < 2 || data->SellSlots[1].itemState != SellItemState::Empthy) co_return;
+    tutorials = Tutorials();
+    if (tutorials) co_await tutorials->RunIfAvailable(TutorialProgressLocal::PawnShopIntro);
 }
 
 void PawnShopSellManager::OnDestroy()
@@ -201,7 +278,8 @@ void PawnShopSellManager::FirstFillSellControllers()
                 TimeBasedRepeatableSettings::GetRemainingTimeFromNowToEvent(s.SlotItem->NextOfferTime, 0).TotalSeconds() < 0;
             AllOffers[static_cast<size_t>(slot)] = offer;
         }
-        control->SetDataOfSellItems(&s, true);
+        ShowSlot(control, &s, true);
+        control->FillButton();
     }
 }
 
@@ -228,7 +306,7 @@ void PawnShopSellManager::RentASlot(SellItemController* control)
     if (!control || !control->SellSlotData || control->SellSlotData->itemState != SellItemState::Pending) return;
     CurrentSellPlaceholder = control;
     control->SellSlotData->itemState = SellItemState::Empthy;
-    control->SetDataOfSellItems(control->SellSlotData, false);
+    ShowSlot(control, control->SellSlotData, false);
     SaveRecord();
 }
 
@@ -251,7 +329,7 @@ void PawnShopSellManager::SetSellItem(SellItemController* control, const Storage
     slot.AdItemToSlot(PawnShopItem(SellObject->ObjectID, due, seed));
     AllOffers[static_cast<size_t>(control->Index())] = OfferOf(seed);
     if (PawnShopManager* shop = Shop()) shop->RemoveFromInventory(SellObject->ObjectID);
-    control->SetDataOfSellItems(&slot, false);
+    ShowSlot(control, &slot, false);
     SaveRecord();
 }
 
@@ -263,7 +341,7 @@ void PawnShopSellManager::InstantOffer(SellItemController* control)
     PawnShopSellOffers offer = OfferOf(item.OfferSeed);
     offer.offerReceived = true;
     AllOffers[static_cast<size_t>(control->Index())] = offer;
-    control->SetDataOfSellItems(control->SellSlotData, false);
+    ShowSlot(control, control->SellSlotData, false);
     SaveRecord();
 }
 
@@ -274,7 +352,7 @@ void PawnShopSellManager::NextOffer(SellItemController* control)
     const int seed = engine::PlatformRandom::Default().Range(1, 100);
     item.CreateOffer(SetNewOfferTimeStamp(item.ItemID, false), seed);
     AllOffers[static_cast<size_t>(control->Index())] = OfferOf(seed);
-    control->SetDataOfSellItems(control->SellSlotData, false);
+    ShowSlot(control, control->SellSlotData, false);
     SaveRecord();
 }
 
@@ -299,7 +377,7 @@ int PawnShopSellManager::AcceptOffer(SellItemController* control)
     if (hub && hub->levelUpManager) hub->levelUpManager->AddStoreAndShowValue(value, false, 2);
     AllOffers[index].reset();
     control->SellSlotData->RemoveItemToSlot();
-    control->SetDataOfSellItems(control->SellSlotData, false);
+    ShowSlot(control, control->SellSlotData, false);
     SaveRecord();
     return value;
 }

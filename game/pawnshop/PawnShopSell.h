@@ -54,11 +54,20 @@ public:
     PawnShopSellSlot* SellSlotData = nullptr;
 
     int Index() const { return static_cast<int>(SellUIIndex); }
-    // Shows the slot's state; a shown change plays its sound unless initialising.
-    void SetDataOfSellItems(PawnShopSellSlot* slot, bool Initialize);
+    // Shows the slot's state. Unless initialising, an awaited offer's countdown shrinks
+    // away first and a newly shown offer part (countdown or ready sign) grows in, each in
+    // 0.5 s, with its sound.
+    static engine::Routine SetDataOfSellItems(engine::Ref<SellItemController> self, PawnShopSellSlot* slot, bool Initialize);
     void FillButton();
     void ButtonOnClick();
     void FillObjectData(const StorageObjectSO* item);
+
+    void OnEnable() override;
+
+private:
+    friend class PawnShopSellManager;
+    engine::RoutineHandle showing_;
+    bool showDone_ = true;  // false while a shown change is under way
 };
 
 class PawnShopSellManager : public engine::Component {
@@ -73,6 +82,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+    // Shows the control's slot, animated unless Initialize. A change shown while the
+    // previous one still runs replaces it; with the Sell side hidden it is shown at once.
+    void ShowSlot(SellItemController* control, PawnShopSellSlot* slot, bool Initialize);
 
     void FirstFillSellControllers();
     void OnPlaceholderClicked(SellItemController* ClickedSellPlaceholder);
@@ -89,6 +102,10 @@ public:
     bool HasPendingOffer(int i) const { return i >= 0 && i < 6 && AllOffers[i] && !AllOffers[i]->offerReceived; }
     SellItemController* Control(int i) const;
     PawnShopSellOffers OfferOf(int seed) const;
+
+private:
+    // The first visit's lesson: the ad slots stay hidden and the lesson starts on an empty slot 1.
+    static engine::Routine Introduction(engine::Ref<PawnShopSellManager> self);
 };
 
 // The wait for an offer grows with the price: two minutes a hundred, at least five.

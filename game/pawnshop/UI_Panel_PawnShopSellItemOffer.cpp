@@ -9,6 +9,7 @@
 #include "game/core/audio/SoundManager.h"
 #include "game/core/localisation/LocalizationManager.h"
 #include "game/core/localisation/TextKeys.h"
+#include "game/core/services/TutorialService.h"
 #include "game/counters/ParticleToTarget.h"
 #include "game/findings/UI_FindingsItem.h"
 #include "game/garage/CharacterPortraits.h"
@@ -283,8 +284,84 @@ void UI_Panel_PawnShopSellItemOffer::OnDestroy()
 }
 
 Routine UI_Panel_PawnShopSellItemOffer::WaitOneFrame() { co_await engine::NextFrame(); }
-Routine UI_Panel_PawnShopSellItemOffer::StartRoutinePanelSpecific() { return WaitOneFrame(); }
-Routine UI_Panel_PawnShopSellItemOffer::EndRoutinePanelSpecific() { return WaitOneFrame(); }
+
+Routine UI_Panel_PawnShopSellItemOffer::StartRoutinePanelSpecific()
+{
+    return AtPanelStartRunTutorial(Ref<UI_Panel_PawnShopSellItemOffer>(this));
+}
+
+Routine UI_Panel_PawnShopSellItemOffer::EndRoutinePanelSpecific()
+{
+    return AtPanelFinishRunTutorial(Ref<UI_Panel_PawnShopSellItemOffer>(this));
+}
+
+namespace {
+TutorialService* Tutorials()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    return hub ? hub->Tutorials() : nullptr;
+}
+
+bool LessonRuns()
+{
+    TutorialService* tutorials = Tutorials();
+    return tutorials && tutorials->CanIRunGlobalTutorial(TutorialProgressGlobal::PawnShopIntroduction);
+}
+
+// A lesson's words that go on beside the game: started on the hub, which outlives the panel.
+void StartBeside(TutorialProgressLocal lesson)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (TutorialService* tutorials = Tutorials(); hub && tutorials) hub->StartRoutine(tutorials->RunIfAvailable(lesson));
+}
+} // namespace
+
+Routine UI_Panel_PawnShopSellItemOffer::AtPanelStartRunTutorial(Ref<UI_Panel_PawnShopSellItemOffer> self)
+{
+    using Kind = TutorialCustomDataWhatToFill;
+    using Local = TutorialProgressLocal;
+    if (!self || self->indexofSellController != 1 || !LessonRuns()) {
+        co_await engine::NextFrame();
+        co_return;
+    }
+    TutorialService* tutorials = Tutorials();
+    Local lesson = Local::PawnShopIntroPart03;
+    if (self->pawnShopPanelType == PawnShopPanelType::CreatingOffer) {
+        engine::GameObject* clock =
+            self->timeOfferSettings && self->timeOfferSettings->TimeShower ? self->timeOfferSettings->TimeShower->gameObject() : nullptr;
+        tutorials->FillCustomData(lesson, Kind::FocusFillPositionRect,
+                                  Ref<engine::RectTransform>(clock ? clock->GetComponent<engine::RectTransform>() : nullptr), 0);
+        tutorials->FillCustomData(lesson, Kind::FocusFillButton, self->ProgressButton, 2);
+        if (self->currentObjerct)
+            tutorials->FillCustomData(lesson, Kind::TextBubbleLocalisedData,
+                                      LocalizationEnumClass::Create(LocalizationGroup::StorageObjectNames,
+                                                                    static_cast<int>(self->currentObjerct->LocalizedNamesEnum.ObjectNameEnum)),
+                                      -1);
+    } else if (self->pawnShopPanelType == PawnShopPanelType::OfferReceived) {
+        lesson = Local::PawnShopIntroPart07;
+        tutorials->FillCustomData(lesson, Kind::FocusFillButton, self->AcceptOfferButton, -1);
+    } else {
+        // The lesson's instant offer is free; the instant-offer button asks nothing yet.
+        lesson = Local::PawnShopIntroPart05;
+        tutorials->FillCustomData(lesson, Kind::FocusFillButton, self->GetInstanOfferButton_A, -1);
+    }
+    co_await tutorials->RunIfAvailable(lesson);
+}
+
+Routine UI_Panel_PawnShopSellItemOffer::AtPanelFinishRunTutorial(Ref<UI_Panel_PawnShopSellItemOffer> self)
+{
+    const PawnShopPanelType mode = self ? self->pawnShopPanelType : PawnShopPanelType::CreatingOffer;
+    co_await engine::NextFrame();
+    if (!LessonRuns()) co_return;
+    if (mode == PawnShopPanelType::CreatingOffer) {
+        StartBeside(TutorialProgressLocal::PawnShopIntroPart04);
+    } else if (mode == PawnShopPanelType::PendingOffer) {
+        StartBeside(TutorialProgressLocal::PawnShopIntroPart06);
+    } else {
+        StartBeside(TutorialProgressLocal::PawnShopIntroPart08);
+        if (TutorialService* tutorials = Tutorials()) tutorials->RecordGlobalTutorial(TutorialProgressGlobal::PawnShopIntroduction);
+    }
+}
 
 void UI_Panel_PawnShopSellItemOffer::OveriddeCloseButton()
 {

@@ -84,6 +84,10 @@ private:
     bool acted_ = false;
     bool Act();
     static engine::Routine ThrowParticles(engine::Ref<UI_Panel_PawnShopSellItemOffer> self, engine::Vector3 from, int value);
+    // The first sale's lesson, on slot 1: what the panel's mode shows, pointed out as it
+    // opens; the lesson's next words started as it closes.
+    static engine::Routine AtPanelStartRunTutorial(engine::Ref<UI_Panel_PawnShopSellItemOffer> self);
+    static engine::Routine AtPanelFinishRunTutorial(engine::Ref<UI_Panel_PawnShopSellItemOffer> self);
     static engine::Routine WaitOneFrame();
 };
 

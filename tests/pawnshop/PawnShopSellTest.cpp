@@ -16,12 +16,15 @@
 #include "game/core/StorageObjectSO.h"
 #include "game/counters/MoneyManager.h"
 #include "game/pawnshop/CityPawnShopConnector.h"
+#include "game/pawnshop/PawnShopPanels.h"
 #include "game/pawnshop/PawnShopManager.h"
 #include "game/pawnshop/PawnShopScene.h"
 #include "game/pawnshop/PawnShopSell.h"
 #include "game/pawnshop/UI_Panel_PawnShopSellItemOffer.h"
 #include "game/storage/ItemsDistributionManager.h"
 #include "game/storage/StorageDesignData.h"
+#include "game/tutorial/TutorialFillCustomData.h"
+#include "game/tutorial/TutorialStarter.h"
 #include "tests/support/GameWorld.h"
 
 using engine::DateTime;
@@ -58,15 +61,54 @@ struct ShopWorld : test_support::GameWorld {
     }
     PawnShopSellManager& sell() { return *PawnShopSellManager::instance; }
     SellItemController* Slot(int i) { return sell().Control(i); }
-    UI_Panel_PawnShopSellItemOffer* OfferPanel()
+    template <typename T>
+    static T* Find()
     {
         for (engine::Scene* scene : engine::SceneManager::Get().LoadedScenes())
             for (const auto& root : scene->roots())
-                if (auto* p = root->GetComponentInChildren<UI_Panel_PawnShopSellItemOffer>()) return p;
+                if (auto* p = root->GetComponentInChildren<T>()) return p;
         return nullptr;
     }
+    UI_Panel_PawnShopSellItemOffer* OfferPanel() { return Find<UI_Panel_PawnShopSellItemOffer>(); }
     static bool Tap(engine::Component* c) { return engine::EventSystem::Get().TapObject(c->gameObject()) != nullptr; }
 };
+
+// A lesson step that notes when it runs and what it is handed.
+struct NotingStep : TutorialAbstact {
+    std::vector<int>* order = nullptr;
+    int lesson = 0;
+    std::vector<std::pair<TutorialCustomDataWhatToFill, TutorialCustomDataValue>> got;
+    TutorialPlaylistType PlaylistType() const override { return TutorialPlaylistType::Focus; }
+    engine::Routine Run() override
+    {
+        if (order) order->push_back(lesson);
+        FinishPartTutorial();
+        co_return;
+    }
+    engine::Routine Finish() override { co_return; }
+    void FillCustomData(TutorialCustomDataWhatToFill kind, const TutorialCustomDataValue& data) override
+    {
+        got.emplace_back(kind, data);
+    }
+};
+
+// One authored lesson: a starter whose steps take their data by position, in these kinds.
+NotingStep* AuthorLesson(TutorialProgressLocal local, std::vector<TutorialCustomDataWhatToFill> kinds, std::vector<int>* order)
+{
+    engine::GameObject* lesson = engine::GameObject::Create("Lesson" + std::to_string(static_cast<int>(local)));
+    auto* starter = lesson->AddComponent<TutorialStarter>();
+    starter->thisTutorial = local;
+    starter->partOfGlobalTutorial = TutorialProgressGlobal::PawnShopIntroduction;
+    auto* fill = lesson->AddComponent<TutorialFillCustomData>();
+    auto* step = engine::GameObject::Create("Step", lesson->transform())->AddComponent<NotingStep>();
+    step->order = order;
+    step->lesson = static_cast<int>(local);
+    for (TutorialCustomDataWhatToFill kind : kinds) fill->CustomDataFill.push_back({engine::Ref<TutorialAbstact>(step), kind});
+    if (kinds.empty()) fill->CustomDataFill.push_back({engine::Ref<TutorialAbstact>(step), TutorialCustomDataWhatToFill::SkippExecution});
+    return step;
+}
+
+float Scale(const engine::Ref<engine::GameObject>& part) { return part->transform()->localScale().x; }
 
 nlohmann::json RandomVectors()
 {
@@ -236,4 +278,135 @@ TEST(PawnShopSell, TheTripToTheShopStartsOnceAndComesBack)
     EXPECT_EQ(PawnShopGameplayManager::instance, nullptr);
     EXPECT_EQ(w.shop().PawnShopButtonState, PawnShopButtonState::ENABLED);
     EXPECT_FALSE(w.hub->CityPawnShopConnector->InPawnShop());
+}
+
+// The first visit is the first sale's lesson: the ad slots stay hidden, and the shop's own
+// steps (the slot, the inventory, the three panels opening and closing) run its parts in the
+// order the player reaches them, each handed what it points at; the lesson is saved once the
+// received offer's panel closes, and a later visit shows the ad slots.
+TEST(PawnShopSell, TheFirstSaleRunsTheShopLessonInTheOrderThePlayerReachesIt)
+{
+    using Kind = TutorialCustomDataWhatToFill;
+    using L = TutorialProgressLocal;
+    ShopWorld w;
+    w.hub = w.StartWithHub("");
+    std::vector<int> order;
+    std::map<L, NotingStep*> steps;
+    steps[L::PawnShopIntro] = AuthorLesson(L::PawnShopIntro, {}, &order);
+    steps[L::PawnShopIntroPart02] = AuthorLesson(L::PawnShopIntroPart02, {Kind::FocusFillButton, Kind::TextBubbleLocalisedData}, &order);
+    steps[L::PawnShopIntroPart03] = AuthorLesson(
+        L::PawnShopIntroPart03, {Kind::FocusFillPositionRect, Kind::TextBubbleLocalisedData, Kind::FocusFillButton}, &order);
+    for (L part : {L::PawnShopIntroPart04, L::PawnShopIntroPart06, L::PawnShopIntroPart08}) steps[part] = AuthorLesson(part, {}, &order);
+    for (L part : {L::PawnShopIntroPart05, L::PawnShopIntroPart07}) steps[part] = AuthorLesson(part, {Kind::FocusFillButton}, &order);
+    const StorageObjectSO* statue = w.ItemPriced(800);
+    w.shop().pawnShopEnabled = true;
+    w.shop().InventoryItems[0].ItemID = statue->ObjectID;
+    w.Load("_05_PawnShop");
+    engine::SceneManager::Get().SetActiveScene("_05_PawnShop");
+    w.Run(1.0);
+    for (int ad : {0, 3}) EXPECT_EQ(w.Slot(ad)->transform()->localScale(), engine::Vector3::zero()) << ad;
+    EXPECT_EQ(order, std::vector<int>{static_cast<int>(L::PawnShopIntro)});
+
+    auto button = [&](L part, size_t i) { return std::get<engine::Ref<engine::Button>>(steps[part]->got.at(i).second).get(); };
+    ASSERT_TRUE(ShopWorld::Tap(w.Slot(1)));
+    w.Run(2.0);
+    auto* inventory = ShopWorld::Find<UI_Panel_PawnShopInventory>();
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_EQ(steps[L::PawnShopIntroPart02]->got.size(), 2u);
+    EXPECT_EQ(button(L::PawnShopIntroPart02, 0), inventory->UIFindingsList[0]->ObjectButton.get());
+    EXPECT_EQ(steps[L::PawnShopIntroPart02]->got[1].first, Kind::TextBubbleLocalisedData);
+
+    ASSERT_TRUE(ShopWorld::Tap(inventory->UIFindingsList[0]->ObjectButton.get()));
+    w.Run(2.0);
+    UI_Panel_PawnShopSellItemOffer* panel = w.OfferPanel();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::pair<Kind, TutorialCustomDataValue>>& picking = steps[L::PawnShopIntroPart03]->got;
+    ASSERT_EQ(picking.size(), 3u);
+    EXPECT_EQ(std::get<engine::Ref<engine::RectTransform>>(picking[0].second).get(),
+              panel->timeOfferSettings->TimeShower->gameObject()->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(button(L::PawnShopIntroPart03, 1), panel->ProgressButton.get()) << "the progress button at index 2";
+    EXPECT_EQ(picking[2].first, Kind::TextBubbleLocalisedData);
+    ASSERT_TRUE(ShopWorld::Tap(panel->ProgressButton.get()));
+    w.Run(2.0);
+
+    ASSERT_TRUE(ShopWorld::Tap(w.Slot(1)));
+    w.Run(2.0);
+    panel = w.OfferPanel();
+    ASSERT_TRUE(panel && panel->pawnShopPanelType == PawnShopPanelType::PendingOffer);
+    EXPECT_EQ(button(L::PawnShopIntroPart05, 0), panel->GetInstanOfferButton_A.get());
+    ASSERT_TRUE(ShopWorld::Tap(panel->GetInstanOfferButton_A.get()));
+    w.Run(2.0);
+
+    ASSERT_TRUE(ShopWorld::Tap(w.Slot(1)));
+    w.Run(2.0);
+    panel = w.OfferPanel();
+    ASSERT_TRUE(panel && panel->pawnShopPanelType == PawnShopPanelType::OfferReceived);
+    EXPECT_EQ(button(L::PawnShopIntroPart07, 0), panel->AcceptOfferButton.get());
+    const std::vector<TutorialProgressGlobal>& visited = w.saves().LastSavedData.TutorialProgressData->VisitedGlobalTutorials;
+    EXPECT_TRUE(visited.empty()) << "recorded only once the received offer's panel closes";
+    ASSERT_TRUE(ShopWorld::Tap(panel->AcceptOfferButton.get()));
+    w.Run(4.0);
+    EXPECT_EQ(w.OfferPanel(), nullptr);
+    std::vector<int> expected;
+    for (int local = static_cast<int>(L::PawnShopIntro); local <= static_cast<int>(L::PawnShopIntroPart08); ++local) expected.push_back(local);
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(visited, std::vector<TutorialProgressGlobal>{TutorialProgressGlobal::PawnShopIntroduction});
+    std::optional<TutorialProgressData> saved =
+        SaveLoadController::LoadBinaryFromString<TutorialProgressData>(PlayerPrefs::GetString("TutorialProgress"), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->VisitedGlobalTutorials, visited);
+
+    // The next visit: the ad slots show and the lesson stays quiet.
+    engine::SceneManager::Get().UnloadSceneNow("_05_PawnShop");
+    w.Load("_05_PawnShop");
+    engine::SceneManager::Get().SetActiveScene("_05_PawnShop");
+    w.Run(1.0);
+    for (int ad : {0, 3}) EXPECT_EQ(w.Slot(ad)->transform()->localScale(), engine::Vector3::one()) << ad;
+    EXPECT_EQ(order, expected);
+}
+
+// A slot's awaited offer shrinks away before the slot changes, and the new offer part
+// grows in, 0.5 s each. A change cut short because the Sell side was hidden is shown
+// whole when it comes back; one made while it is hidden shows at once.
+TEST(PawnShopSell, ASlotsCountdownShrinksAwayAndItsOfferGrowsIn)
+{
+    ShopWorld w;
+    const StorageObjectSO* statue = w.ItemPriced(800);
+    w.OpenShop({statue});
+    SellItemController* slot = w.Slot(1);
+    w.sell().SetSellItem(slot, statue, false);
+    w.Run(0.6);
+    ASSERT_TRUE(slot->OfferInParent->activeSelf());
+    EXPECT_FLOAT_EQ(Scale(slot->OfferInParent), 1.0f);
+
+    w.sell().InstantOffer(slot);
+    w.Run(0.45);
+    EXPECT_TRUE(slot->OfferInParent->activeSelf());
+    EXPECT_FALSE(slot->OfferReceivedParent->activeSelf()) << "the countdown goes first";
+    EXPECT_LT(Scale(slot->OfferInParent), 0.9f);
+    w.Run(0.2);
+    EXPECT_FALSE(slot->OfferInParent->activeSelf());
+    ASSERT_TRUE(slot->OfferReceivedParent->activeSelf());
+    EXPECT_LT(Scale(slot->OfferReceivedParent), 0.9f) << "growing in";
+    w.Run(0.5);
+    EXPECT_FLOAT_EQ(Scale(slot->OfferReceivedParent), 1.0f);
+
+    // Another buyer, cut short by the switch to the Pawn side: shown whole on return.
+    engine::GameObject* side = PawnShopGameplayManager::instance->SellShopUI.get();
+    w.sell().NextOffer(slot);
+    w.Run(0.2);
+    side->SetActive(false);
+    w.Run(1.0);
+    side->SetActive(true);
+    EXPECT_TRUE(slot->OfferInParent->activeSelf());
+    EXPECT_FALSE(slot->OfferReceivedParent->activeSelf());
+    EXPECT_FLOAT_EQ(Scale(slot->OfferInParent), 1.0f);
+
+    // Got at once while the Sell side is hidden (the timer does this): shown at once.
+    side->SetActive(false);
+    w.sell().InstantOffer(slot);
+    side->SetActive(true);
+    EXPECT_FALSE(slot->OfferInParent->activeSelf());
+    EXPECT_TRUE(slot->OfferReceivedParent->activeSelf());
+    EXPECT_FLOAT_EQ(Scale(slot->OfferReceivedParent), 1.0f);
 }

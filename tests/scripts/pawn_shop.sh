@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# A pawn-shop visit from the city: an item of the inventory sold through its
-# offer, and back. Every screen leaves its screenshot; the store then holds the
-# sale's money and an inventory one item shorter. The same run in a window under
+# Two pawn-shop visits from the city: the first sale's lesson, an item of the
+# inventory sold through its offer, and a second visit that rents an ad slot and
+# puts the other item on sale there. Every screen leaves its screenshot (the
+# slots' changes caught half-way); the store then holds the sale's money, an
+# empty inventory and the ad slot's sale, and the lesson's hooks came in the
+# order the player reaches them, its milestone saved once. The same run in a window under
 # Xvfb leaves its own screenshots of the shop (its countdowns follow the clock,
 # so they are not compared pixel for pixel).
 source "$(dirname "$0")/lib/common.sh" "$1" pawn_shop
 seed=10
-shots="city shop inventory offer_create shop_waiting offer_pending shop_ready offer_received shop_sold city_back"
+shots="city shop inventory offer_create shop_waiting offer_pending countdown_leaving offer_arriving
+  shop_ready offer_received shop_sold city_back shop_again shop_ad_slot"
 items="11 56"  # an old statue ($800) and a rocking horse ($150)
 
 new_player first
@@ -44,14 +48,22 @@ if after["MoneyCount"] != first["MoneyCount"] + value:
     sys.exit("money %d, expected %d" % (after["MoneyCount"], first["MoneyCount"] + value))
 shop = slot(dir + "/store", "pawnShopData")
 inventory = [e["ItemID"] for e in shop["InventoryItems"]]
-if inventory != [56, 0, 0, 0, 0, 0, 0]:
-    sys.exit("inventory %s, expected the rocking horse alone" % inventory)
-states = [(s["itemState"], s["SlotItem"] is not None) for s in shop["SellSlots"]]
-if states[0] != (0, False) or states[1] != (0, False):
-    sys.exit("sell slots %s: the rented ad slot and the sold slot should stand empty" % states)
+if inventory != [0] * 7:
+    sys.exit("inventory %s, expected it empty" % inventory)
+states = [(s["itemState"], s["SlotItem"]["ItemID"] if s["SlotItem"] else None) for s in shop["SellSlots"]]
+if states[0] != (2, 56) or states[1] != (0, None) or states[3] != (1, None):
+    sys.exit("sell slots %s: the rented ad slot should sell the rocking horse, slot 1 stand empty" % (states,))
+hooks = [int(n) for n in re.findall(r"Tutorial (\d+): no loaded scene authors it; skipped", log)]
+lesson = [n for n in hooks if 21 <= n <= 28]
+if lesson != list(range(21, 29)):
+    sys.exit("the first sale's lesson hooks ran as %s" % lesson)
+if log.count("Tutorial milestone 4 recorded") != 1:
+    sys.exit("the first sale's lesson was not recorded once")
+if 4 not in slot(dir + "/store", "TutorialProgress")["VisitedGlobalTutorials"]["items"]:
+    sys.exit("the first sale's lesson is not saved as visited")
 if shop["PawnShopButtonState"] != 1:
     sys.exit("the city button kept its alert after the visit: %s" % shop["PawnShopButtonState"])
-print("the statue sold for %d, paid and saved; back in the city" % value)
+print("the statue sold for %d in the lesson, paid and saved; the rocking horse on sale in the ad slot" % value)
 PY
 
 [ "$window" = 1 ] || exit 0
