@@ -6,6 +6,7 @@
 #include "game/core/SaveLoadManager.h"
 #include "game/core/audio/MusicManager.h"
 #include "game/core/audio/SoundManager.h"
+#include "game/core/services/TutorialService.h"
 #include "game/pawnshop/CityPawnShopConnector.h"
 #include "game/pawnshop/PawnShopManager.h"
 #include "game/pawnshop/PawnShopPanels.h"
@@ -209,7 +210,18 @@ Routine PawnShopGameplayManager::ChangeShop(Ref<PawnShopGameplayManager> self, P
         co_await AnimateCanvasGroupExtensions::AnimateAlpha(self->FadeOutImageCanvasGroup.get(), 0.5f, 0.0f)->Run();
         if (self) self->FadeOutImageCanvasGroup->SetBlocksRaycasts(false);
     }
-    if (self) self->EnableShopSwitchButtonsInteractions(true);
+    if (!self) co_return;
+    self->EnableShopSwitchButtonsInteractions(true);
+    if (type != PawnShopType::Pawning) co_return;
+    // The first look at the Pawn side points at the first visitor waiting to pawn.
+    PernamentScene* hub = PernamentScene::instance;
+    TutorialService* tutorials = hub ? hub->Tutorials() : nullptr;
+    if (!tutorials || !tutorials->CanIRunGlobalTutorial(TutorialProgressGlobal::PawnShopPawningIntroduction)) co_return;
+    constexpr TutorialProgressLocal lesson = TutorialProgressLocal::PawnShopPawningIntro;
+    if (self->FirstOfferPersonButton)
+        if (engine::Ref<engine::Button> visitor = self->FirstOfferPersonButton())
+            tutorials->FillCustomData(lesson, TutorialCustomDataWhatToFill::FocusFillButton, visitor, -1);
+    co_await tutorials->RunIfAvailable(lesson);
 }
 
 void PawnShopGameplayManager::SelectButton(PawnShopType type)

@@ -3,6 +3,8 @@
 // the Pawn side locked below the pawning level, and the back button that ends
 // the visit.
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -41,6 +43,9 @@ public:
     engine::Ref<engine::GameObject> PAwnShopUI;
     PawnShopType CurrentPawnShopType = PawnShopType::Selling;
     engine::RoutineHandle PlayCoroutine;
+    // The button of the first visitor waiting to pawn, which the pawning lesson points at;
+    // set by the Pawn side's visitors (unset or null: nobody waits).
+    std::function<engine::Ref<engine::Button>()> FirstOfferPersonButton;
 
     void Awake() override;
     void Start() override;

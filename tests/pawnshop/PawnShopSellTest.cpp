@@ -410,3 +410,33 @@ TEST(PawnShopSell, ASlotsCountdownShrinksAwayAndItsOfferGrowsIn)
     EXPECT_TRUE(slot->OfferReceivedParent->activeSelf());
     EXPECT_FLOAT_EQ(Scale(slot->OfferReceivedParent), 1.0f);
 }
+
+// Once the Pawn side is open, the first switch to it points at the first visitor waiting
+// to pawn, after the fade; switching back to the Sell side runs nothing.
+TEST(PawnShopSell, TheSwitchToThePawnSidePointsAtTheFirstVisitorAfterTheFade)
+{
+    ShopWorld w;
+    w.hub = w.StartWithHub("");
+    w.player().PlayerLevel = 3;
+    w.shop().pawnShopEnabled = true;
+    std::vector<int> order;
+    NotingStep* step = AuthorLesson(TutorialProgressLocal::PawnShopPawningIntro, {TutorialCustomDataWhatToFill::FocusFillButton}, &order);
+    w.Load("_05_PawnShop");
+    engine::SceneManager::Get().SetActiveScene("_05_PawnShop");
+    w.Run(1.0);
+    PawnShopGameplayManager* shop = PawnShopGameplayManager::instance;
+    ASSERT_NE(shop, nullptr);
+    engine::Ref<engine::Button> visitor(shop->SellShopButton->button.get());
+    shop->FirstOfferPersonButton = [visitor] { return visitor; };
+    ASSERT_TRUE(ShopWorld::Tap(shop->PawnShopButton->button.get()));
+    w.Run(0.8);
+    EXPECT_TRUE(order.empty()) << "not before the side has faded in";
+    w.Run(0.5);
+    EXPECT_EQ(order, std::vector<int>{static_cast<int>(TutorialProgressLocal::PawnShopPawningIntro)});
+    ASSERT_EQ(step->got.size(), 1u);
+    EXPECT_EQ(std::get<engine::Ref<engine::Button>>(step->got[0].second).get(), visitor.get());
+    EXPECT_TRUE(shop->PawnShopButton->button->interactable());
+    shop->ChangeTo(PawnShopType::Selling);
+    w.Run(1.5);
+    EXPECT_EQ(order.size(), 1u);
+}
