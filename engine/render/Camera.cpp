@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -51,6 +52,25 @@ bool OutsideFrustum(const Bounds& b, const Matrix4x4& vp)
     return all != 0;
 }
 
+// How many pixels the box spans on a target w x h, along its longer side on
+// screen; very many when a corner is at or behind the eye.
+float ScreenSpan(const Bounds& b, const Matrix4x4& vp, int w, int h)
+{
+    Vector3 mn = b.min(), mx = b.max();
+    float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    for (int i = 0; i < 8; ++i) {
+        Vector3 p{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
+        Vector4 c = vp * Vector4(p, 1.0f);
+        if (!(c.w > 0)) return std::numeric_limits<float>::infinity();
+        const float x = c.x / c.w, y = c.y / c.w;
+        x0 = i ? std::min(x0, x) : x;
+        x1 = i ? std::max(x1, x) : x;
+        y0 = i ? std::min(y0, y) : y;
+        y1 = i ? std::max(y1, y) : y;
+    }
+    return std::max((x1 - x0) * 0.5f * static_cast<float>(w), (y1 - y0) * 0.5f * static_cast<float>(h));
+}
+
 struct DirectionalTerm {
     Vector3 towardLight;
     Color color;
@@ -62,7 +82,9 @@ struct Prepared {
     const Mesh* mesh;
     Matrix4x4 model;
     std::vector<Vector4> clip;
-    std::vector<Color> light;  // per vertex, filled on first use by a lit material
+    std::vector<Color> light;  // per vertex, filled for the vertices a lit material draws
+    std::vector<uint8_t> lightDone;  // which of light are filled
+    Matrix4x4 normalMatrix;  // the inverse of model, once a lit material needs it
 };
 
 struct DrawItem {
@@ -74,13 +96,20 @@ struct DrawItem {
     bool transparent;
 };
 
-void ComputeLighting(Prepared& p, const std::vector<DirectionalTerm>& lights, Color ambient)
+// The light at the vertices `used` marks that have none yet.
+void ComputeLighting(Prepared& p, const std::vector<DirectionalTerm>& lights, Color ambient, const uint8_t* used)
 {
     const Mesh& mesh = *p.mesh;
-    Matrix4x4 inv = p.model.inverse();
-    p.light.resize(mesh.vertices.size());
+    if (p.light.empty()) {
+        p.normalMatrix = p.model.inverse();
+        p.light.resize(mesh.vertices.size());
+        p.lightDone.assign(mesh.vertices.size(), 0);
+    }
+    const Matrix4x4& inv = p.normalMatrix;
     bool hasNormals = mesh.normals.size() == mesh.vertices.size();
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (!used[i] || p.lightDone[i]) continue;
+        p.lightDone[i] = 1;
         Vector3 n = hasNormals ? mesh.normals[i] : Vector3::up();
         // Normals go through the inverse transpose, so non-uniform scale keeps them perpendicular.
         Vector3 wn{inv.at(0, 0) * n.x + inv.at(1, 0) * n.y + inv.at(2, 0) * n.z,
@@ -108,6 +137,7 @@ struct RenderScratch {
     std::vector<Renderer*> renderers;
     std::vector<DirectionalTerm> lights;
     std::vector<ClipVertex> verts;
+    std::vector<uint8_t> drawn;  // the vertices the slot being drawn uses
     Rasterizer::Scratch raster;
 };
 
@@ -281,6 +311,9 @@ void Camera::Render()
         Matrix4x4 model = t->localToWorldMatrix();
         Bounds b = r->boundsAt(model);
         if (OutsideFrustum(b, vp)) continue;
+        if (coarseMeshes && mesh->coarse && !mesh->coarse->vertices.empty() &&
+            ScreenSpan(b, vp, color->width(), color->height()) < mesh->coarseBelow)
+            mesh = mesh->coarse.get();
         float distance = (b.center - eye).magnitude();
         size_t index = work.used;
         bool any = false;
@@ -299,6 +332,7 @@ void Camera::Render()
         p.model = model;
         p.clip.clear();
         p.light.clear();
+        p.lightDone.clear();
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.transparent != b.transparent) return !a.transparent;
@@ -327,6 +361,10 @@ void Camera::Render()
     ambient.b = std::max(ambient.b, MinAmbient);
 
     std::vector<ClipVertex>& verts = work.verts;
+    std::vector<uint8_t>& used = work.drawn;
+    // A mesh is projected once for all its slots (they follow each other
+    // unless a transparent queue splits them).
+    size_t projected = static_cast<size_t>(-1);
     for (const DrawItem& item : items) {
         Prepared& p = prepared[item.prepared];
         const Mesh& mesh = *p.mesh;
@@ -335,14 +373,31 @@ void Camera::Render()
             p.clip.resize(mesh.vertices.size());
             for (size_t i = 0; i < mesh.vertices.size(); ++i) p.clip[i] = mvp * Vector4(mesh.vertices[i], 1.0f);
         }
+        if (projected != item.prepared) {
+            raster.Project(p.clip.data(), p.clip.size());
+            projected = item.prepared;
+        }
         const Material& m = *item.material;
-        if (m.lit && p.light.empty()) ComputeLighting(p, lights, ambient);
+        RasterState st;
+        st.blend = item.transparent;
+        st.depthWrite = !item.transparent;
+        st.cullBack = m.cull == Material::Cull::Back;
+        st.litFloor = m.lit;
+        st.texture = m.mainTexture.get();
+        st.textureScale = m.mainTextureScale;
+        st.textureOffset = m.mainTextureOffset;
+        const auto& tris = mesh.submeshes[item.slot];
+        // Only the vertices of triangles that can reach a pixel are lit and filled in.
+        used.assign(mesh.vertices.size(), 0);
+        if (!raster.Select(tris.data(), tris.size(), st, used.data())) continue;
+        if (m.lit) ComputeLighting(p, lights, ambient, used.data());
         verts.resize(mesh.vertices.size());
         bool hasUv = mesh.uv.size() == mesh.vertices.size();
         Color base = m.color;
         float alpha = item.transparent ? base.a : 1.0f;
         constexpr float Floor = 1.0f / 255.0f;
         for (size_t i = 0; i < verts.size(); ++i) {
+            if (!used[i]) continue;
             ClipVertex& v = verts[i];
             v.position = p.clip[i];
             if (m.lit) {
@@ -356,21 +411,10 @@ void Camera::Render()
                 v.b = base.b;
             }
             v.a = alpha;
-            if (hasUv) {
-                v.u = mesh.uv[i].x;
-                v.v = mesh.uv[i].y;
-            }
+            v.u = hasUv ? mesh.uv[i].x : 0.0f;
+            v.v = hasUv ? mesh.uv[i].y : 0.0f;
         }
-        RasterState st;
-        st.blend = item.transparent;
-        st.depthWrite = !item.transparent;
-        st.cullBack = m.cull == Material::Cull::Back;
-        st.litFloor = m.lit;
-        st.texture = m.mainTexture.get();
-        st.textureScale = m.mainTextureScale;
-        st.textureOffset = m.mainTextureOffset;
-        const auto& tris = mesh.submeshes[item.slot];
-        raster.DrawIndexed(verts.data(), verts.size(), tris.data(), tris.size(), st);
+        raster.DrawSelected(verts.data(), tris.data(), st);
     }
 
     RenderPipeline::EndCamera(*this);

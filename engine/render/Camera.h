@@ -45,6 +45,9 @@ public:
     std::vector<Ref<Camera>> cameraStack;
     // Overlay cameras clear depth before drawing unless this is off.
     bool overlayClearsDepth = true;
+    // Meshes with a coarse cut draw it while they are small on this camera's
+    // target (see Mesh::coarse): for masks and measures, not for the picture.
+    bool coarseMeshes = false;
 
     const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture_ = std::move(texture); }

@@ -192,6 +192,19 @@ void AddDisc(Mesh& m, std::vector<uint32_t>& tris, float y, float radius, int se
 
 } // namespace
 
+void Mesh::SetCoarse(std::shared_ptr<const Mesh> cut, float belowPixels)
+{
+    coarse = std::move(cut);
+    coarseBelow = coarse ? belowPixels : 0.0f;
+}
+
+float Mesh::HalfPixelSpan(int steps)
+{
+    // A chord of a circle d across strays d/2 * (1 - cos(pi / steps)) from it.
+    if (steps < 3) return 0.0f;
+    return 1.0f / (1.0f - std::cos(Mathf::PI / static_cast<float>(steps)));
+}
+
 std::shared_ptr<Mesh> Mesh::Sphere(float radius, int segments, int rings)
 {
     auto m = std::make_shared<Mesh>();

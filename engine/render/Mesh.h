@@ -44,6 +44,16 @@ public:
     // Bumped whenever the geometry is recalculated (renderers cache by it).
     uint64_t version() const { return version_; }
 
+    // A coarser cut of the same shape, drawn instead by a camera that allows
+    // it (Camera::coarseMeshes) while the shape spans fewer than coarseBelow
+    // pixels: a small round thing costs a fraction of its triangles there.
+    std::shared_ptr<const Mesh> coarse;
+    float coarseBelow = 0;
+    void SetCoarse(std::shared_ptr<const Mesh> cut, float belowPixels);
+    // The most pixels a round shape cut into `steps` around a whole circle
+    // can span while its outline stays within half a pixel of the true one.
+    static float HalfPixelSpan(int steps);
+
     // Procedural shapes, centred on the origin.
     static std::shared_ptr<Mesh> Box(Vector3 size = Vector3::one());
     // Lies in the x-z plane facing up (+y).

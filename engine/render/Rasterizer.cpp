@@ -649,26 +649,86 @@ void Rasterizer::DrawIndexed(const ClipVertex* vertices, size_t vertexCount, con
 {
     if (width_ <= 0 || height_ <= 0 || !depth_) return;
     s_.projected.resize(vertexCount);
-    s_.screen.resize(vertexCount);
-    for (size_t i = 0; i < vertexCount; ++i) {
-        Projected& p = s_.projected[i];
-        p.outcode = Outcode(vertices[i].position);
-        if (p.outcode) continue;
-        s_.screen[i] = ToScreen(vertices[i]);
-        p.x = Snap(s_.screen[i].x);
-        p.y = Snap(s_.screen[i].y);
-    }
-    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+    for (size_t i = 0; i < vertexCount; ++i) ProjectOne(vertices[i].position, s_.projected[i]);
+    Select(indices, indexCount, state);
+    DrawSelected(vertices, indices, state);
+}
+
+void Rasterizer::Project(const Vector4* positions, size_t vertexCount)
+{
+    s_.projected.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) ProjectOne(positions[i], s_.projected[i]);
+}
+
+void Rasterizer::ProjectOne(const Vector4& position, Projected& p) const
+{
+    p.outcode = Outcode(position);
+    if (p.outcode) return;
+    ClipVertex v;
+    v.position = position;
+    const ScreenVertex s = ToScreen(v);
+    p.sx = s.x;
+    p.sy = s.y;
+    p.sz = s.z;
+    p.iw = s.iw;
+    p.x = Snap(s.x);
+    p.y = Snap(s.y);
+}
+
+namespace {
+constexpr uint32_t ClipFlag = 0x80000000u;
+}
+
+size_t Rasterizer::Select(const uint32_t* indices, size_t indexCount, const RasterState& state, uint8_t* used)
+{
+    s_.selected.clear();
+    if (width_ <= 0 || height_ <= 0 || !depth_) return 0;
+    const size_t vertexCount = s_.projected.size();
+    const int64_t right = static_cast<int64_t>(width_ - 1) * 256 + 128, bottom = static_cast<int64_t>(height_ - 1) * 256 + 128;
+    for (size_t i = 0; i + 2 < indexCount && i < ClipFlag; i += 3) {
         const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
         const Projected &pa = s_.projected[a], &pb = s_.projected[b], &pc = s_.projected[c];
+        uint32_t entry = static_cast<uint32_t>(i);
         if (pa.outcode | pb.outcode | pc.outcode) {
+            if (pa.outcode & pb.outcode & pc.outcode) continue;  // wholly outside one plane
+            entry |= ClipFlag;
+        } else {
+            // Back faces go before anything is copied: most of a closed mesh's are.
+            const int64_t area = (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x);
+            if (area == 0 || (state.cullBack && area < 0)) continue;
+            // A pixel is drawn only when its centre (256 * x + 128) lies in the
+            // triangle's box and in the image: most small far triangles stop here.
+            const int64_t minX = std::max<int64_t>(std::min({pa.x, pb.x, pc.x}), 128);
+            const int64_t maxX = std::min<int64_t>(std::max({pa.x, pb.x, pc.x}), right);
+            const int64_t minY = std::max<int64_t>(std::min({pa.y, pb.y, pc.y}), 128);
+            const int64_t maxY = std::min<int64_t>(std::max({pa.y, pb.y, pc.y}), bottom);
+            if (minX > maxX || minY > maxY) continue;
+            if (FloorDiv(maxX - 128, 256) < CeilDiv(minX - 128, 256)) continue;
+            if (FloorDiv(maxY - 128, 256) < CeilDiv(minY - 128, 256)) continue;
+        }
+        s_.selected.push_back(entry);
+        if (used) used[a] = used[b] = used[c] = 1;
+    }
+    return s_.selected.size();
+}
+
+void Rasterizer::DrawSelected(const ClipVertex* vertices, const uint32_t* indices, const RasterState& state)
+{
+    auto screen = [&](uint32_t k) {
+        const Projected& p = s_.projected[k];
+        const ClipVertex& v = vertices[k];
+        return ScreenVertex{p.sx, p.sy, p.sz, p.iw, v.r, v.g, v.b, v.a, v.u, v.v};
+    };
+    for (const uint32_t entry : s_.selected) {
+        const size_t i = entry & ~ClipFlag;
+        const uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (entry & ClipFlag) {
             DrawTriangle(vertices[a], vertices[b], vertices[c], state);
             continue;
         }
-        // Back faces go before anything is copied: most of a closed mesh's are.
-        if (state.cullBack && (pb.x - pa.x) * (pc.y - pa.y) - (pb.y - pa.y) * (pc.x - pa.x) <= 0) continue;
-        RasterSnapped(s_.screen[a], s_.screen[b], s_.screen[c], pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, state);
+        const Projected &pa = s_.projected[a], &pb = s_.projected[b], &pc = s_.projected[c];
+        RasterSnapped(screen(a), screen(b), screen(c), pa.x, pa.y, pb.x, pb.y, pc.x, pc.y, state);
     }
 }
 
@@ -753,10 +813,12 @@ void Rasterizer::RasterSnapped(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2
     }
     int64_t minX = std::min({X0, X1, X2}), maxX = std::max({X0, X1, X2});
     int64_t minY = std::min({Y0, Y1, Y2}), maxY = std::max({Y0, Y1, Y2});
-    int xMin = static_cast<int>(std::max<int64_t>(0, FloorDiv(minX, 256)));
-    int xMax = static_cast<int>(std::min<int64_t>(width_ - 1, FloorDiv(maxX, 256)));
-    int yMin = static_cast<int>(std::max<int64_t>(0, FloorDiv(minY, 256)));
-    int yMax = static_cast<int>(std::min<int64_t>(height_ - 1, FloorDiv(maxY, 256)));
+    // Only pixels whose centres (256 * x + 128) lie inside the box can be
+    // covered: a triangle between pixel centres stops here.
+    int xMin = static_cast<int>(std::max<int64_t>(0, CeilDiv(minX - 128, 256)));
+    int xMax = static_cast<int>(std::min<int64_t>(width_ - 1, FloorDiv(maxX - 128, 256)));
+    int yMin = static_cast<int>(std::max<int64_t>(0, CeilDiv(minY - 128, 256)));
+    int yMax = static_cast<int>(std::min<int64_t>(height_ - 1, FloorDiv(maxY - 128, 256)));
     if (xMin > xMax || yMin > yMax) return;
 
     const Edge edges[3] = {MakeEdge(X0, Y0, X1, Y1), MakeEdge(X1, Y1, X2, Y2), MakeEdge(X2, Y2, X0, Y0)};

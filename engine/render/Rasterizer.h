@@ -48,13 +48,14 @@ public:
         struct Projected {
             int outcode;
             int64_t x, y;
+            float sx, sy, sz, iw;  // the screen position, when inside the guard band
         };
         struct Span {
             int y, x0, n;
         };
         std::vector<uint32_t> shaded;  // the texture of the triangle being drawn, shaded with its colour
-        std::vector<Projected> projected;  // DrawIndexed's projected vertices: outcode, snapped position
-        std::vector<ScreenVertex> screen;  // DrawIndexed's screen values
+        std::vector<Projected> projected;  // Project's vertices: outcode, snapped and screen position
+        std::vector<uint32_t> selected;  // Select's triangles: offset into the index list, ClipFlag when clipped
         std::vector<Span> spans;  // the rows the triangle being drawn covers
     };
 
@@ -70,8 +71,25 @@ public:
     void DrawTriangle(const ClipVertex& a, const ClipVertex& b, const ClipVertex& c, const RasterState& state);
     // Triangles of an index list over vertexCount vertices; each vertex is
     // projected once, and triangles wholly inside the guard band skip clipping.
+    // The same as Project, Select and DrawSelected in a row.
     void DrawIndexed(const ClipVertex* vertices, size_t vertexCount, const uint32_t* indices, size_t indexCount,
                      const RasterState& state);
+
+    // The steps of DrawIndexed, for a caller that draws several index lists
+    // over one set of vertices (a mesh's material slots) or fills in only the
+    // vertices that are drawn. Project takes the clip-space positions; it
+    // holds until the next Project.
+    void Project(const Vector4* positions, size_t vertexCount);
+    // Keeps the triangles of an index list over the projected vertices that
+    // can change a pixel with this state: those reaching out of the guard band
+    // (clipped when drawn) and those facing the right way that hold a pixel
+    // centre inside the image. Sets used[i] for every vertex they use (when
+    // used is given) and returns how many it kept; they hold until the next
+    // Select.
+    size_t Select(const uint32_t* indices, size_t indexCount, const RasterState& state, uint8_t* used = nullptr);
+    // Draws the triangles Select kept. Only the vertices it marked are read;
+    // their positions must be the ones projected.
+    void DrawSelected(const ClipVertex* vertices, const uint32_t* indices, const RasterState& state);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -85,6 +103,7 @@ private:
     void RasterSnapped(ScreenVertex v0, ScreenVertex v1, ScreenVertex v2, int64_t X0, int64_t Y0, int64_t X1,
                        int64_t Y1, int64_t X2, int64_t Y2, const RasterState& state);
     ScreenVertex ToScreen(const ClipVertex& v) const;
+    void ProjectOne(const Vector4& position, Projected& p) const;
     bool Shade(const Image& texture, const float colour[3], bool litFloor);
 
     Image& color_;

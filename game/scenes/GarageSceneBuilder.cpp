@@ -295,6 +295,7 @@ void BuildOutlines(const SceneScaffold& scaffold, const GarageDesign& design, Ga
     camera->nearClipPlane = scaffold.camera->nearClipPlane;
     camera->farClipPlane = scaffold.camera->farClipPlane;
     camera->depth = scaffold.camera->depth - 1;
+    camera->coarseMeshes = true;  // its mask and measure need outlines to half a pixel, not fine shading
 
     GameObject* host = visit.gameObject();
     auto* outline = host->AddComponent<CameraOutlineController>();

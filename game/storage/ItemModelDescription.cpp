@@ -35,15 +35,27 @@ const engine::EnumNames<ItemModelPart::Shape>& ShapeNames()
 std::shared_ptr<engine::Mesh> UnitRing()
 {
     constexpr float Rim = 1.0f / 6.0f;
-    auto ring = engine::Mesh::Torus(0.5f - Rim, Rim, 20, 8);
-    for (size_t i = 0; i < ring->vertices.size(); ++i) {
-        ring->vertices[i].y *= 0.5f / Rim;
-        engine::Vector3& n = ring->normals[i];
-        n.y *= Rim / 0.5f;  // the stretch's inverse transpose
-        n = n.normalized();
-    }
-    ring->RecalculateBounds();
+    auto stretched = [](std::shared_ptr<engine::Mesh> ring) {
+        for (size_t i = 0; i < ring->vertices.size(); ++i) {
+            ring->vertices[i].y *= 0.5f / Rim;
+            engine::Vector3& n = ring->normals[i];
+            n.y *= Rim / 0.5f;  // the stretch's inverse transpose
+            n = n.normalized();
+        }
+        ring->RecalculateBounds();
+        return ring;
+    };
+    auto ring = stretched(engine::Mesh::Torus(0.5f - Rim, Rim, 20, 8));
+    ring->SetCoarse(stretched(engine::Mesh::Torus(0.5f - Rim, Rim, 10, 6)), engine::Mesh::HalfPixelSpan(6));
     return ring;
+}
+
+// A shape with its coarse cut, for the cameras that draw small things coarsely.
+// `steps` is the coarse cut's fewest steps around a whole circle.
+std::shared_ptr<engine::Mesh> WithCoarse(std::shared_ptr<engine::Mesh> fine, std::shared_ptr<engine::Mesh> cut, int steps)
+{
+    fine->SetCoarse(std::move(cut), engine::Mesh::HalfPixelSpan(steps));
+    return fine;
 }
 
 // Cut cones, one per taper that the models use, shared like the other shapes.
@@ -51,7 +63,7 @@ std::shared_ptr<engine::Mesh> TaperedCone(float taper)
 {
     static std::map<float, std::shared_ptr<engine::Mesh>> cones;
     std::shared_ptr<engine::Mesh>& cone = cones[taper];
-    if (!cone) cone = engine::Mesh::Cone(0.5f, 1.0f, 14, 0.5f * taper);
+    if (!cone) cone = WithCoarse(engine::Mesh::Cone(0.5f, 1.0f, 14, 0.5f * taper), engine::Mesh::Cone(0.5f, 1.0f, 7, 0.5f * taper), 7);
     return cone;
 }
 
@@ -59,10 +71,15 @@ std::shared_ptr<engine::Mesh> TaperedCone(float taper)
 std::shared_ptr<engine::Mesh> UnitMesh(ItemModelPart::Shape shape, float taper)
 {
     static const std::shared_ptr<engine::Mesh> box = engine::Mesh::Box(engine::Vector3::one());
-    static const std::shared_ptr<engine::Mesh> cylinder = engine::Mesh::Cylinder(0.5f, 1.0f, 16);
-    static const std::shared_ptr<engine::Mesh> sphere = engine::Mesh::Sphere(0.5f, 14, 8);
-    static const std::shared_ptr<engine::Mesh> dome = engine::Mesh::Dome(0.5f, 1.0f, 14, 5);
-    static const std::shared_ptr<engine::Mesh> cone = engine::Mesh::Cone(0.5f, 1.0f, 14);
+    // The coarse cuts: half the steps around; a sphere's 4 rings make 8 steps round, a dome's 3 make 12.
+    static const std::shared_ptr<engine::Mesh> cylinder =
+        WithCoarse(engine::Mesh::Cylinder(0.5f, 1.0f, 16), engine::Mesh::Cylinder(0.5f, 1.0f, 8), 8);
+    static const std::shared_ptr<engine::Mesh> sphere =
+        WithCoarse(engine::Mesh::Sphere(0.5f, 14, 8), engine::Mesh::Sphere(0.5f, 7, 4), 7);
+    static const std::shared_ptr<engine::Mesh> dome =
+        WithCoarse(engine::Mesh::Dome(0.5f, 1.0f, 14, 5), engine::Mesh::Dome(0.5f, 1.0f, 7, 3), 7);
+    static const std::shared_ptr<engine::Mesh> cone =
+        WithCoarse(engine::Mesh::Cone(0.5f, 1.0f, 14), engine::Mesh::Cone(0.5f, 1.0f, 7), 7);
     static const std::shared_ptr<engine::Mesh> torus = UnitRing();
     switch (shape) {
     case ItemModelPart::Shape::Cylinder: return cylinder;

@@ -346,3 +346,76 @@ TEST_F(CameraTest, FrameRendererStacksOverlayCamerasAndRunsOverlayPasses)
     EXPECT_EQ(passes, 2);
     Screen::RemoveOverlayPass("test");
 }
+
+TEST_F(CameraTest, AMeshOfSeveralLitSlotsDrawsAsItsSlotsDoApart)
+{
+    // Two slots sharing every vertex, lit, each half of a sphere's triangles:
+    // drawn from one projection they must give the pixels of the two halves
+    // drawn as separate objects.
+    std::shared_ptr<Mesh> whole = Mesh::Sphere(2.0f, 16, 10);
+    auto half = [&](int part) {
+        auto m = std::make_shared<Mesh>(*whole);
+        m->submeshes.assign(1, {});
+        const auto& tris = whole->submeshes[0];
+        for (size_t i = 0; i + 2 < tris.size(); i += 3)
+            if (static_cast<int>((i / 3) % 2) == part) m->submeshes[0].insert(m->submeshes[0].end(), &tris[i], &tris[i + 3]);
+        return m;
+    };
+    auto split = std::make_shared<Mesh>(*whole);
+    split->submeshes = {half(0)->submeshes[0], half(1)->submeshes[0]};
+    auto red = std::make_shared<Material>("red", Color(0.9f, 0.2f, 0.1f, 1));
+    auto blue = std::make_shared<Material>("blue", Color(0.1f, 0.3f, 0.9f, 1));
+    Camera* cam = MakeCamera({0, 0, -10}, 64, 64);
+
+    GameObject* both = MakeMeshObject("Both", split, {0.3f, -0.2f, 0}, red);
+    both->GetComponent<MeshRenderer>()->SetSharedMaterials({red, blue});
+    cam->Render();
+    const Image together = cam->targetTexture()->image();
+    both->SetActive(false);
+
+    MakeMeshObject("First", half(0), {0.3f, -0.2f, 0}, red);
+    MakeMeshObject("Second", half(1), {0.3f, -0.2f, 0}, blue);
+    cam->Render();
+    const Image& apart = cam->targetTexture()->image();
+    ASSERT_GT(CountColor(together, Black), 0);
+    EXPECT_LT(CountColor(together, Black), 64 * 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(together.Get(x, y), apart.Get(x, y)) << x << "," << y;
+}
+
+TEST_F(CameraTest, ACameraAllowingCoarseCutsDrawsThemOnlyWhileTheShapeIsSmall)
+{
+    // The "coarse cut" here is a box, so it shows in the pixel count.
+    auto sphere = Mesh::Sphere(1.0f, 16, 10);
+    sphere->SetCoarse(Mesh::Box({2, 2, 2}), 12.0f);
+    GameObject* ball = MakeMeshObject("Ball", sphere, {0, 0, 0}, Unlit(Color::red()));
+    Camera* cam = OrthoCamera();  // 10 pixels a unit: the ball spans 20
+    struct Case {
+        float scale;
+        bool allowed;
+        bool boxDrawn;
+    };
+    const Case cases[] = {{1.0f, true, false}, {0.5f, true, true}, {0.5f, false, false}, {0.55f, true, true},
+                          {0.65f, true, false}};
+    for (const Case& c : cases) {
+        ball->transform()->SetLocalScale({c.scale, c.scale, c.scale});
+        cam->coarseMeshes = c.allowed;
+        cam->Render();
+        const int side = static_cast<int>(std::lround(20 * c.scale));
+        const int red = CountColor(cam->targetTexture()->image(), Red);
+        if (c.boxDrawn)
+            EXPECT_EQ(red, side * side) << c.scale;
+        else
+            EXPECT_LT(red, side * side * 9 / 10) << c.scale;
+    }
+}
+
+TEST(MeshCoarseCut, HalfPixelSpanGrowsWithTheSteps)
+{
+    EXPECT_EQ(Mesh::HalfPixelSpan(2), 0.0f);
+    EXPECT_NEAR(Mesh::HalfPixelSpan(4), 3.41f, 0.01f);
+    EXPECT_NEAR(Mesh::HalfPixelSpan(8), 13.14f, 0.01f);
+    auto mesh = Mesh::Box();
+    mesh->SetCoarse(nullptr, 10.0f);
+    EXPECT_EQ(mesh->coarseBelow, 0.0f);
+}
