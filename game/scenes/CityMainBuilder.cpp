@@ -1,12 +1,314 @@
+// The city scene "_01_City_Main": the map as a row of city pages, one per
+// city, each with its background, its name ribbon, its lock and the road of
+// its facilities on a strip that scrolls sideways; the player's counters on
+// top and the arrows between the pages at the bottom.
+
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "game/city/CityFacility.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "game/city/AuctionData.h"
+#include "game/city/CityController.h"
+#include "game/city/CityDesignData.h"
+#include "game/city/CityGlobalManager.h"
+#include "game/city/CityMapManager.h"
+#include "game/city/LevelController.h"
+#include "game/city/LevelManager.h"
+#include "game/city/UI_AllCityParent.h"
+#include "game/city/UI_CityMap.h"
+#include "game/city/UI_Panel_Facility.h"
+#include "game/city/UI_StoragePlace.h"
 #include "game/pawnshop/PawnShopSceneContent.h"
+#include "game/scenes/CityMapLook.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneScaffold.h"
+#include "game/counters/CounterWidgets.h"
+#include "game/ui/LocalizedTextmeshProInRuntime.h"
+#include "game/ui/UI_PanelTemplates.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+RectTransform* Stretched(const std::string& name, engine::Transform* parent)
+{
+    RectTransform* rect = PanelNode(name, parent, {0, 0}, {0, 0});
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+engine::UiImage* Box(RectTransform* rect, Color colour, float radius = 0)
+{
+    engine::UiImage* image = PanelFill(rect, colour);
+    image->box.cornerRadius = radius;
+    return image;
+}
+
+LocalizedTextmeshProInRuntime* Localised(engine::Text* text)
+{
+    auto* loc = text->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
+    loc->thisText = text;
+    return loc;
+}
+
+// One facility of the road: a storage building whose look tells its state,
+// its number on a sign, its star above once finished.
+UI_StoragePlace* BuildFacility(RectTransform* strip, int number, Vector2 pos, const CityMapLook& look)
+{
+    RectTransform* rect = PanelNode("Facility_" + std::to_string(number), strip, pos, look.facilitySize);
+    GameObject* go = rect->gameObject();
+    auto* level = go->AddComponent<LevelController>();
+    auto* place = go->AddComponent<UI_StoragePlace>();
+    level->LevelUICtrl = place;
+    place->myButton = ThemeButton(go->AddComponent<engine::Button>(), PanelFill(rect, Color(0, 0, 0, 0), true));
+
+    auto building = [&](const std::string& name, Color wall, Color door, Color roof) {
+        RectTransform* b = PanelNode(name, rect, {0, 0}, look.facilitySize);
+        engine::UiImage* body = Box(PanelNode("Wall", b, {0, -18}, {look.facilitySize.x - 20, look.facilitySize.y - 80}), wall, 14);
+        body->box.borderWidth = 5;
+        body->box.borderColor = roof;
+        body->box.shadowOffset = {0, -8};
+        body->box.shadowBlur = 14;
+        body->box.shadowColor = Color(0, 0, 0, 0.35f);
+        Box(PanelNode("Roof", b, {0, look.facilitySize.y / 2 - 42}, {look.facilitySize.x, 44}), roof, 12);
+        for (float x : {-52.0f, 52.0f}) {
+            engine::UiImage* d = Box(PanelNode("Door", b, {x, -40}, {82, 96}), door, 4);
+            d->box.gradient = engine::BoxPaint::Direction::Vertical;
+            d->box.gradientTint = Color(0.72f, 0.72f, 0.72f, 1);
+            for (int i = 1; i < 4; ++i) Box(PanelNode("Slat", d->rectTransform(), {0, 48.0f - 24.0f * i}, {74, 3}), roof);
+        }
+        return b->gameObject();
+    };
+    place->StageLocked = building("StageLocked", look.lockedWall, look.lockedDoor, look.lockedRoof);
+    place->UnlockedLocked = building("UnlockedLocked", look.wall, look.door, look.roof);
+    place->StageActive = building("StageActive", look.wall, look.door, look.roof);
+    // The selected facility stands on a glowing plate, with a pin above it.
+    RectTransform* ring = PanelNode("Ring", place->StageActive->transform(), {0, -18},
+                                    {look.facilitySize.x + 30, look.facilitySize.y - 46});
+    engine::UiImage* glow = Box(ring, look.selected, 24);
+    glow->box.borderWidth = 4;
+    glow->box.borderColor = Color(1, 1, 1, 1);
+    ring->SetAsFirstSibling();
+    // The pin: a ball on a point, over the facility's sign.
+    RectTransform* pin = PanelNode("Pin", place->StageActive->transform(), {0, look.facilitySize.y / 2 + 70}, {76, 110});
+    RectTransform* tip = PanelNode("Tip", pin, {0, -22}, {44, 44});
+    tip->SetLocalEulerAngles({0, 0, 45});
+    Box(tip, look.pinEdge, 6);
+    engine::UiImage* ball = Box(PanelNode("Ball", pin, {0, 14}, {76, 76}), look.selected, 999);
+    ball->box.borderWidth = 7;
+    ball->box.borderColor = look.pinEdge;
+    Box(PanelNode("Dot", pin, {0, 14}, {26, 26}), Color(1, 1, 1, 1), 999);
+    RectTransform* sign = PanelNode("Sign", rect, {0, look.facilitySize.y / 2 - 42}, {112, 62});
+    engine::UiImage* plate = PanelFill(sign, UiLook::BadgeMoney);
+    (void)plate;
+    place->stageText = PanelLabel(PanelNode("Number", sign, {0, 0}, {108, 60}), 44, GameTheme().text.ink);
+
+    RectTransform* lock = PanelNode("LockIcon", rect, {0, -40}, {84, 96});
+    engine::UiImage* shackle = Box(PanelNode("Shackle", lock, {0, 26}, {56, 56}), look.lockMetal, 999);
+    Box(PanelNode("Hole", shackle->rectTransform(), {0, -4}, {30, 34}), look.lockedDoor, 999);
+    engine::UiImage* lockBody = Box(PanelNode("Body", lock, {0, -16}, {84, 62}), look.lockBody, 12);
+    lockBody->box.borderWidth = 4;
+    lockBody->box.borderColor = look.lockMetal;
+    place->LockIcon = lock->gameObject();
+
+    RectTransform* star = PanelNode("Star", rect, {look.facilitySize.x / 2 - 18, look.facilitySize.y / 2 - 6}, {92, 92});
+    engine::UiImage* starImage = PanelFill(star, look.star);
+    starImage->sprite = StarSprite();
+    place->star = star;
+    return place;
+}
+
+// The road of one city: a street from facility to facility, turning at right
+// angles like a town's streets, with its middle line.
+void BuildRoad(RectTransform* strip, const std::vector<Vector2>& stops, const CityMapLook& look)
+{
+    RectTransform* road = PanelNode("Road", strip, {0, 0}, {0, 0});
+    road->SetAnchors({0, 0.5f}, {0, 0.5f});
+    auto segment = [&](Vector2 a, Vector2 b) {
+        const Vector2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        const bool across = std::abs(a.y - b.y) < 1;
+        const Vector2 size = across ? Vector2{std::abs(a.x - b.x) + look.roadWidth, look.roadWidth}
+                                    : Vector2{look.roadWidth, std::abs(a.y - b.y) + look.roadWidth};
+        engine::UiImage* asphalt = Box(PanelNode("Street", road, centre, size), look.road, look.roadWidth / 2);
+        asphalt->box.borderWidth = 6;
+        asphalt->box.borderColor = look.kerb;
+        const Vector2 lineSize = across ? Vector2{std::abs(a.x - b.x), 8} : Vector2{8, std::abs(a.y - b.y)};
+        Box(PanelNode("Line", road, centre, lineSize), look.roadLine, 4);
+    };
+    for (size_t i = 0; i + 1 < stops.size(); ++i) {
+        const Vector2 a = stops[i], b = stops[i + 1];
+        const float midX = (a.x + b.x) / 2;
+        segment(a, {midX, a.y});
+        segment({midX, a.y}, {midX, b.y});
+        segment({midX, b.y}, b);
+    }
+}
+
+CityController* BuildCityPage(RectTransform* mover, const CitiesSO& city, int pageIndex, int pageCount, int firstNumber,
+                              int levels, UI_CityRibbonParent** ribbonsOut, const CityMapLook& look)
+{
+    const std::string name(MapCityIndexNames()[size_t(city.CityIndex)].first);
+    RectTransform* page = PanelNode(name, mover, {0, 0}, {0, 0});
+    page->SetAnchors({float(pageIndex) / pageCount, 0}, {float(pageIndex + 1) / pageCount, 1});
+    page->SetSizeDelta({0, 0});
+    GameObject* go = page->gameObject();
+    auto* controller = go->AddComponent<CityController>();
+    controller->CityIndex = city.CityIndex;
+    controller->Parent = page;
+    auto* map = go->AddComponent<UI_CityMap>();
+    controller->ui_CityMap = map;
+
+    RectTransform* art = Stretched("Art", page);
+    map->Art = art->gameObject();
+    map->CityBgImage = Box(Stretched("Background", art), look.GroundOf(pageIndex));
+
+    // The strip of facilities scrolls sideways inside the page.
+    RectTransform* view = PanelNode("Strip", art, {0, look.stripY}, {1080, look.stripHeight});
+    view->SetAnchors({0, 0.5f}, {1, 0.5f});
+    view->SetSizeDelta({0, look.stripHeight});
+    view->gameObject()->AddComponent<engine::Mask>();
+    PanelFill(view, Color(1, 1, 1, 0.001f), true);  // catches the drags between the facilities
+    auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = engine::MovementType::Clamped;
+    const float width = look.stripMargin * 2 + look.facilitySpacing * float(std::max(levels - 1, 0));
+    RectTransform* content = PanelNode("Content", view, {0, 0}, {width, look.stripHeight});
+    content->SetAnchors({0, 0.5f}, {0, 0.5f});
+    content->SetPivot({0, 0.5f});
+    scroll->content = content;
+    map->scrollRect = scroll;
+
+    std::vector<Vector2> stops;
+    for (int i = 0; i < levels; ++i)
+        stops.push_back({look.stripMargin + look.facilitySpacing * float(i), look.stopY[size_t(i) % look.stopY.size()]});
+    BuildScenery(content, stops, look, pageIndex);
+    BuildRoad(content, stops, look);
+    for (int i = 0; i < levels; ++i) {
+        RectTransform* anchorBox = PanelNode("Stop", content, {0, 0}, {0, 0});
+        anchorBox->SetAnchors({0, 0.5f}, {0, 0.5f});
+        BuildFacility(anchorBox, firstNumber + i, stops[size_t(i)], look);
+    }
+
+    // The city's name on a ribbon of its colour.
+    RectTransform* ribbonParent = PanelNode("Ribbons", art, {0, look.ribbonY}, {760, 150});
+    ribbonParent->SetAnchors({0.5f, 1}, {0.5f, 1});
+    auto* ribbons = ribbonParent->gameObject()->AddComponent<UI_CityRibbonParent>();
+    for (CityRibonColor colour : {CityRibonColor::Orange, CityRibonColor::Yellow, CityRibonColor::Green}) {
+        RectTransform* r = PanelNode("Ribbon", ribbonParent, {0, 0}, {760, 150});
+        for (float side : {-1.0f, 1.0f})
+            Box(PanelNode("Tail", r, {side * 360, -22}, {150, 110}), look.RibbonShade(colour), 10);
+        engine::UiImage* band = Box(PanelNode("Band", r, {0, 0}, {640, 130}), look.RibbonColour(colour), 18);
+        band->box.borderWidth = 6;
+        band->box.borderColor = Color(1, 1, 1, 0.85f);
+        band->box.shadowOffset = {0, -8};
+        band->box.shadowBlur = 16;
+        band->box.shadowColor = Color(0, 0, 0, 0.4f);
+        auto* ribbon = r->gameObject()->AddComponent<UI_CityRibbon>();
+        ribbon->RibbonColor = colour;
+        engine::Text* label = PanelLabel(PanelNode("CityName", r, {0, 4}, {600, 110}), GameTheme().type.heading,
+                                         GameTheme().text.onDark);
+        ribbon->CityText_L = Localised(label);
+        ribbons->Ribbons.emplace_back(ribbon);
+    }
+    map->RibbonParent = ribbons;
+    *ribbonsOut = ribbons;
+
+    // The lock covers the page of a city not reached yet.
+    RectTransform* lockRect = Stretched("CityLock", art);
+    Box(lockRect, look.lockShade)->raycastTarget = true;
+    auto* lock = lockRect->gameObject()->AddComponent<UI_CityLock>();
+    RectTransform* header = PanelNode("LockHeader", lockRect, {0, 80}, {520, 380});
+    engine::UiImage* loop = Box(PanelNode("Loop", header, {0, 120}, {160, 190}), look.lockMetal, 70);
+    Box(PanelNode("Hole", loop->rectTransform(), {0, -20}, {84, 150}), look.lockShade, 40);
+    engine::UiImage* padlock = Box(PanelNode("Padlock", header, {0, 0}, {240, 180}), look.lockBody, 28);
+    padlock->box.borderWidth = 8;
+    padlock->box.borderColor = look.lockMetal;
+    Box(PanelNode("Keyhole", padlock->rectTransform(), {0, 0}, {36, 70}), look.lockMetal, 18);
+    lock->LockHeader = header->gameObject();
+    RectTransform* price = PanelNode("UnlockPrice", lockRect, {0, -200}, {520, 150});
+    engine::Text* priceCaption = nullptr;
+    PanelButton(price, UiLook::ButtonWarm, &priceCaption);
+    lock->PriceText = priceCaption;
+    lock->PriceParent = price->gameObject();
+    map->cityLock = lock;
+    return controller;
+}
+
+} // namespace
 
 void BuildCityMainScene(engine::Scene& scene)
 {
-    SceneScaffold s = BuildSceneScaffold(scene, "City_Main", engine::Color(0.20f, 0.35f, 0.20f, 1.0f));
-    BuildCityMainContent(s.content);
+    const CityMapLook look = GameCityMapLook();
+    SceneScaffold s = BuildSceneScaffold(scene, "City_Main", look.ground);
+    const CityDesignData& data = GameCityData();
+
+    GameObject* managers = GameObject::Create("CityManagers", s.root->transform());
+    auto* global = managers->AddComponent<CityGlobalManager>();
+    auto* levels = managers->AddComponent<LevelManager>();
+    levels->AllLevels = data.Levels();
+    global->levelManager = levels;
+
+    RectTransform* row = Stretched("AllCities", s.content);
+    auto* mapManager = row->gameObject()->AddComponent<CityMapManager>();
+    mapManager->CitieSOData = data.Cities();
+    global->CityMapMgr = mapManager;
+    auto* rowParent = row->gameObject()->AddComponent<UI_AllCityParent>();
+    rowParent->CityParentGlobal = s.content;
+    mapManager->ui_AllCityParent = rowParent;
+
+    const int pages = static_cast<int>(data.Cities().size());
+    RectTransform* mover = Stretched("CityGroupMover", row);
+    mover->SetAnchors({0, 0}, {float(std::max(pages, 1)), 1});
+    rowParent->CityGroupMover = mover;
+    int number = 1;
+    for (int i = 0; i < pages; ++i) {
+        const CitiesSO& city = *data.Cities()[size_t(i)];
+        int count = 0;
+        for (const StorageLevelSO* level : data.Levels()) count += level->BelongsToCity == city.CityIndex ? 1 : 0;
+        UI_CityRibbonParent* ribbons = nullptr;
+        BuildCityPage(mover, city, i, std::max(pages, 1), number, count, &ribbons, look);
+        number += count;
+    }
+
+    // The player's counters along the top.
+    RectTransform* bar = PanelNode("TopBar", s.content, {0, -70}, {1080, 110});
+    bar->SetAnchors({0.5f, 1}, {0.5f, 1});
+    BuildLevelBar(bar, {-335, 0}, {370, 90});
+    BuildMoneyCounter(bar, {-15, 0}, {250, 90});
+    BuildDiamondsCounter(bar, {205, 0}, {170, 90});
+    BuildEnergyCounter(bar, {410, 0}, {220, 90});
+
+    // The pawn shop's button sits in the bottom row, between the left arrow and the league's cup.
     BuildPawnShopCityButton(s.content);
+    if (engine::Transform* shop = s.content->Find("PawnShop"))
+        if (auto* rect = dynamic_cast<RectTransform*>(shop)) {
+            rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+            rect->SetAnchoredPosition({-205, 150});
+            rect->SetLocalScale({0.7f, 0.7f, 1});
+        }
+
+    // The arrows between the pages.
+    engine::Ref<CityMapManager> manager(mapManager);
+    for (int side : {-1, 1}) {
+        RectTransform* arrow = PanelNode(side < 0 ? "PreviousCity" : "NextCity", s.content, {side * 400.0f, 150}, {170, 170});
+        arrow->SetAnchors({0.5f, 0}, {0.5f, 0});
+        engine::Text* caption = nullptr;
+        engine::Button* button = PanelButton(arrow, UiLook::ButtonSecondary, &caption);
+        caption->SetText(side < 0 ? "<" : ">");
+        caption->SetFontSize(96);
+        button->onClick.AddPersistentListener([manager, side] {
+            if (!manager) return;
+            if (side < 0)
+                manager->MoveToPreviousAvailableCity();
+            else
+                manager->MoveToNextAvailableCity();
+        });
+    }
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/auction/AuctionDesignData.h"
+#include "game/city/CityDesignData.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/storage/GaragePhrasesGroup.h"
 #include "game/storage/StorageDesignData.h"
@@ -33,7 +34,8 @@ bool DesignDataIsValid()
     const bool items = GameItemData().ok();
     const bool auction = GameAuctionData().ok();
     const bool bidding = GameBiddingData().errors().empty();
-    return items && auction && bidding;
+    const bool cities = GameCityData().ok();
+    return items && auction && bidding && cities;
 }
 
 bool SetupGame(engine::Engine& /*engine*/, const GameSetupOptions& options)

@@ -12,7 +12,10 @@
 #include "game/auction/PowerUpShowerApprisal.h"
 #include "game/auction/PowerUpShowerKickout.h"
 #include "game/auction/PowerUpShowerXray.h"
+#include "game/city/CityDesignData.h"
 #include "game/city/CityGarageConnector.h"
+#include "game/city/FacilityPanelTemplate.h"
+#include "game/scenes/HubCityTutorial.h"
 #include "game/city/LeagueManager.h"
 #include "game/counters/DiamondsManager.h"
 #include "game/counters/EnergyManager.h"
@@ -111,6 +114,9 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->CityDumpsterConnector = Add<CityDumpsterConnector>(root, "CityDumpsterConnector");
     hub->CityPawnShopConnector = Add<CityPawnShopConnector>(root, "CityPawnShopConnector");
     hub->CityGarageConnector = Add<CityGarageConnector>(root, "CityGarageConnector");
+    hub->CityGarageConnector->AllCities = GameCityData().Cities();
+    hub->CityGarageConnector->tutorial = std::make_shared<HubCityTutorial>();
+    RegisterFacilityPanel();
     hub->moneyManager = Add<MoneyManager>(root, "MoneyManager");
     hub->energyManager = Add<EnergyManager>(root, "EnergyManager");
     hub->diamondsManager = Add<DiamondsManager>(root, "DiamondsManager");

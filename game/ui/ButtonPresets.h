@@ -5,11 +5,9 @@
 #include <utility>
 
 #include "engine/ui/Sprite.h"
+#include "game/core/GameTakeTypes.h"
 
 enum class buttonType : int { DefaultBlue = 0, DefaultGreen = 1, DefaultYellow = 2, DefaultPurple = 3 };
-
-// What a button takes; the rewards subsystem gives it meaning.
-enum class GameTakeTypes : int { NONE = 0, Money = 1, Gems = 2, Energy = 3 };
 
 class ButtonPresets {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/city/CityGarageConnector.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/city/CityWorld.h"
 #include "tests/counters/CounterHub.h"
 #include "tests/support/StoredSlot.h"
 
@@ -17,40 +18,8 @@ StorageLevelSO Level(StorageGoalType type, int goal)
 }
 
 using Id = StorageLevelSO_LevelId;
+using T = TutorialProgressGlobal;
 } // namespace
-
-TEST(CityGarageConnector, ReachedGoalMovesOnToTheNextLevelOrCity)
-{
-    struct Case {
-        const char* name;
-        CitySavedData before;
-        StorageLevelSO level;
-        bool movedOn;
-        CitySavedData after;
-    } cases[] = {
-        {"short of the goal", {MapCityIndex::City_01, {Id::Level_02, 1499, false}, false},
-         Level(StorageGoalType::EarnMoney, 1500), false, {MapCityIndex::City_01, {Id::Level_02, 1499, false}, false}},
-        {"goal reached", {MapCityIndex::City_01, {Id::Level_02, 1500, false}, false},
-         Level(StorageGoalType::EarnMoney, 1500), true, {MapCityIndex::City_01, {Id::Level_03, 0, false}, false}},
-        {"beaten enough times", {MapCityIndex::City_02, {Id::Level_05, 3, false}, false},
-         Level(StorageGoalType::BeatOpponent, 3), true, {MapCityIndex::City_02, {Id::Level_06, 0, false}, false}},
-        {"last level opens the next city locked", {MapCityIndex::City_02, {Id::Level_10, 9000, false}, false},
-         Level(StorageGoalType::EarnMoney, 5000), true, {MapCityIndex::City_03, {Id::Level_01, 0, false}, true}},
-        {"last level of the last city stays passed", {MapCityIndex::City_10, {Id::Level_10, 9000, false}, false},
-         Level(StorageGoalType::EarnMoney, 5000), true, {MapCityIndex::City_10, {Id::Level_10, 9000, true}, false}},
-        {"no goal", {MapCityIndex::City_01, {Id::Level_01, 0, false}, false}, Level(StorageGoalType::NONE, 0), false,
-         {MapCityIndex::City_01, {Id::Level_01, 0, false}, false}},
-    };
-    for (Case& c : cases) {
-        CitySavedData city = c.before;
-        EXPECT_EQ(CityGarageConnector::CheckLevelProgress(city, &c.level), c.movedOn) << c.name;
-        EXPECT_EQ(city.CityIndex, c.after.CityIndex) << c.name;
-        EXPECT_EQ(city.CityLocked, c.after.CityLocked) << c.name;
-        EXPECT_EQ(city.LastlevelData.levelId, c.after.LastlevelData.levelId) << c.name;
-        EXPECT_EQ(city.LastlevelData.progress, c.after.LastlevelData.progress) << c.name;
-        EXPECT_EQ(city.LastlevelData.levelFinished, c.after.LastlevelData.levelFinished) << c.name;
-    }
-}
 
 TEST(CityGarageConnector, GarageWithoutAVisitLogsAndReturnsWithTheCitySaved)
 {
@@ -67,7 +36,7 @@ TEST(CityGarageConnector, GarageWithoutAVisitLogsAndReturnsWithTheCitySaved)
     // A change not yet in the store: the return saves the city.
     h.saves->LastSavedData.CurrentCityData->LastlevelData.progress += 7;
     ASSERT_FALSE(StoreHolds(*h.saves->LastSavedData.CurrentCityData));
-    engine::RoutineHandle trip = connector->OpenGarage(&city, &level, h.saves->LastSavedData.CurrentCityData->LastlevelData);
+    engine::RoutineHandle trip = connector->OpenGarage(&city, &level, CityGarageConnector::SavedLevelOf(h.saves->LastSavedData.CurrentCityData));
     EXPECT_TRUE(connector->InGarage());
     EXPECT_FALSE(connector->OpenGarage(&city, &level, {}).valid());  // a second tap does nothing
     // Both scene switches, each with its fade in and out.
@@ -103,4 +72,121 @@ TEST(CityGarageConnector, CityWithoutThreeOpponentsIsRefusedBeforeTheTrip)
         EXPECT_EQ(engine::SceneManager::Get().GetActiveScene()->name(), scene);
     }
     EXPECT_EQ(h.player().MoneyCount, money);
+}
+
+// After a visit the check reads the played level's record against its goal
+// on the map the return rebuilt.
+TEST(CityGarageConnector, ReachedGoalMovesTheSavedRecordOnToTheNextLevelOrCity)
+{
+    using M = MapCityIndex;
+    struct Case {
+        const char* name;
+        M city;
+        Id level;
+        int belowGoal;  // the progress is the goal minus this
+        M cityAfter;
+        Id levelAfter;
+        bool lockedAfter;
+    } cases[] = {
+        {"short of the goal", M::City_01, Id::Level_02, 1, M::City_01, Id::Level_02, false},
+        {"goal reached", M::City_01, Id::Level_02, 0, M::City_01, Id::Level_03, false},
+        {"beaten enough times", M::City_01, Id::Level_04, 0, M::City_01, Id::Level_05, false},
+        {"into a free city", M::City_01, Id::Level_10, 0, M::City_02, Id::Level_01, false},
+        {"into a priced city", M::City_02, Id::Level_10, 0, M::City_03, Id::Level_01, true},
+    };
+    for (const Case& c : cases) {
+        CityWorld w({c.city, {c.level, 0, false}, false});
+        w.SetVisited({T::BiddingIntroduction, T::PowerUpsIntroduction});
+        const int index = static_cast<int>(c.city) * 10 + static_cast<int>(c.level);
+        LevelController* played = w.Levels()[size_t(index)];
+        played->levelSaveableData->progress = played->StorageLevel->StorageGoal - c.belowGoal;
+        const size_t saves = CounterHub::SavesOf("CityData");
+        w.Connector()->CheckProgress(w.Map()->MapCityData[size_t(c.city)]->CitySoSettings, played->StorageLevel,
+                                     played->levelSaveableData);
+        const bool moved = c.belowGoal == 0;
+        // Saved at once, whole: a quit now reopens the new place.
+        EXPECT_EQ(w.Saved()->CityIndex, c.cityAfter) << c.name;
+        EXPECT_EQ(w.Saved()->LastlevelData.levelId, c.levelAfter) << c.name;
+        EXPECT_EQ(CounterHub::SavesOf("CityData") > saves, moved) << c.name;
+        EXPECT_TRUE(w.world.RunUntil([&] { return !w.Connector()->Busy(); }, 10.0)) << c.name;
+        EXPECT_EQ(w.Saved()->CityIndex, c.cityAfter) << c.name;
+        EXPECT_EQ(w.Saved()->LastlevelData.levelId, c.levelAfter) << c.name;
+        EXPECT_EQ(w.Saved()->LastlevelData.progress, moved ? 0 : played->levelSaveableData->progress) << c.name;
+        EXPECT_FALSE(w.Saved()->LastlevelData.levelFinished) << c.name;
+        EXPECT_EQ(w.Saved()->CityLocked, c.lockedAfter) << c.name;
+        EXPECT_EQ(played->LevelUICtrl->StarScale() > 0.99f, moved) << c.name;
+        if (!moved) continue;
+        LevelController* next = w.Levels()[size_t(index + 1)];
+        EXPECT_EQ(next->levelSaveableData.get(), &w.Saved()->LastlevelData) << c.name << ": the next level adopts the record";
+        EXPECT_EQ(next->LevelUICtrl->buttonstate, c.lockedAfter ? ButtonState::Locked : ButtonState::Selected) << c.name;
+        EXPECT_EQ(w.Map()->CurrentCity->CityIndex, c.cityAfter) << c.name;
+    }
+}
+
+TEST(CityGarageConnector, FinishedLevelsAndTheLastLevelUnlockNothingMore)
+{
+    // A replay of City_01's second level: its record is finished and the level after it is open.
+    CityWorld w({MapCityIndex::City_01, {Id::Level_05, 100, false}, false});
+    LevelController* replayed = w.Levels()[1];
+    const size_t saves = CounterHub::SavesOf("CityData");
+    w.Connector()->CheckProgress(w.Map()->MapCityData[0]->CitySoSettings, replayed->StorageLevel, replayed->levelSaveableData);
+    EXPECT_FALSE(w.Connector()->Busy());
+    EXPECT_EQ(CounterHub::SavesOf("CityData"), saves);
+    EXPECT_EQ(w.Saved()->LastlevelData.levelId, Id::Level_05);
+    EXPECT_EQ(w.Saved()->LastlevelData.progress, 100);
+
+    // The last level of the last city stays the current one, finished.
+    CityWorld last({MapCityIndex::City_10, {Id::Level_10, 0, false}, false});
+    LevelController* end = last.Levels()[99];
+    end->levelSaveableData->progress = end->StorageLevel->StorageGoal;
+    last.Connector()->CheckProgress(last.Map()->MapCityData[9]->CitySoSettings, end->StorageLevel, end->levelSaveableData);
+    EXPECT_TRUE(last.world.RunUntil([&] { return !last.Connector()->Busy(); }, 10.0));
+    EXPECT_EQ(last.Saved()->CityIndex, MapCityIndex::City_10);
+    EXPECT_EQ(last.Saved()->LastlevelData.levelId, Id::Level_10);
+    EXPECT_TRUE(last.Saved()->LastlevelData.levelFinished);
+    const size_t after = CounterHub::SavesOf("CityData");
+    last.Connector()->CheckProgress(last.Map()->MapCityData[9]->CitySoSettings, end->StorageLevel, end->levelSaveableData);
+    last.world.Run(2.0);
+    EXPECT_EQ(CounterHub::SavesOf("CityData"), after) << "a later check of it does nothing";
+}
+
+TEST(CityGarageConnector, RequestsWhileAnUnlockRunsAreIgnored)
+{
+    CityWorld w({MapCityIndex::City_01, {Id::Level_03, 0, false}, false});
+    w.SetVisited({T::BiddingIntroduction, T::PowerUpsIntroduction});
+    LevelController* played = w.Levels()[2];
+    played->levelSaveableData->progress = played->StorageLevel->StorageGoal;
+    const CitiesSO* city = w.Map()->MapCityData[0]->CitySoSettings;
+    w.Connector()->CheckProgress(city, played->StorageLevel, played->levelSaveableData);
+    ASSERT_TRUE(w.Connector()->Busy());
+    engine::LogCapture log;
+    EXPECT_FALSE(w.Connector()->OpenGarage(city, w.Levels()[3]->StorageLevel, w.Levels()[3]->levelSaveableData).valid());
+    LevelController* next = w.Levels()[3];
+    next->levelSaveableData->progress = next->StorageLevel->StorageGoal;
+    w.Connector()->CheckProgress(city, next->StorageLevel, next->levelSaveableData);
+    EXPECT_TRUE(log.Contains("Open Garage ignored"));
+    EXPECT_TRUE(log.Contains("Progress check ignored"));
+    EXPECT_TRUE(w.world.RunUntil([&] { return !w.Connector()->Busy(); }, 10.0));
+    EXPECT_EQ(w.Saved()->LastlevelData.levelId, Id::Level_04) << "one level further, not two";
+}
+
+TEST(CityGarageConnector, TheFirstTwoLevelsRecordTheirLessonsWonOrLost)
+{
+    struct Case {
+        MapCityIndex city;
+        Id level;
+        std::vector<T> recorded;
+    } cases[] = {
+        {MapCityIndex::City_01, Id::Level_01, {T::BiddingIntroduction}},
+        {MapCityIndex::City_01, Id::Level_02, {T::PowerUpsIntroduction}},
+        {MapCityIndex::City_01, Id::Level_03, {}},
+        {MapCityIndex::City_02, Id::Level_01, {}},
+    };
+    for (const Case& c : cases) {
+        CityWorld w({MapCityIndex::City_01, {Id::Level_01, 0, false}, false});
+        CitiesSO city;
+        city.CityIndex = c.city;
+        w.Connector()->SaveLevelTutorialProgress(&city, LevelSaveableData(c.level, 0, false));
+        EXPECT_EQ(w.hub->saveLoadMgr->LastSavedData.TutorialProgressData->VisitedGlobalTutorials, c.recorded);
+    }
 }

@@ -90,7 +90,7 @@ Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
     engine::LogCapture log;
     const size_t savesBefore = std::count(PlayerPrefs::WriteLog().begin(), PlayerPrefs::WriteLog().end(), "TutorialProgress");
     engine::RoutineHandle trip =
-        hub->CityGarageConnector->OpenGarage(city, GameAuctionData().SampleLevel, saved.CurrentCityData->LastlevelData);
+        hub->CityGarageConnector->OpenGarage(city, GameAuctionData().SampleLevel, CityGarageConnector::SavedLevelOf(saved.CurrentCityData));
     for (int frame = 0; frame < 40000 && trip.IsRunning(); ++frame) {
         engine.Step(0.05);
         if (frame % 10 != 0) continue;
@@ -168,7 +168,7 @@ TEST(GarageVisitPause, PauseStopsGameTimeUntilResume)
     ASSERT_TRUE(hub);
     DataToSave& saved = hub->saveLoadMgr->LastSavedData;
     engine::RoutineHandle trip = hub->CityGarageConnector->OpenGarage(
-        GameItemData().Cities().front(), GameAuctionData().SampleLevel, saved.CurrentCityData->LastlevelData);
+        GameItemData().Cities().front(), GameAuctionData().SampleLevel, CityGarageConnector::SavedLevelOf(saved.CurrentCityData));
     bool paused = false;
     for (int frame = 0; frame < 2000 && !paused; ++frame) {
         engine.Step(0.05);

@@ -51,7 +51,7 @@ std::string Script()
         "wait-frames 10\n"
         "tap-object Confirm\n"
         "wait-seconds 4\n"
-        "tap-object Facility\n"
+        "tap-object Facility_1\n"
         "wait-seconds 8\n"
         "tap-object Start\n"
         "wait-object 30 Skip\n"  // the first unit's Skip must be there to tap, not under the unit badge

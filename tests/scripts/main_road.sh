@@ -11,7 +11,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out="$bin/test-output/main_road"
 rm -rf "$out" "$out-window"
-shots="menu city garage bidding collecting unboxing unit_value burst result levelup findings city_after"
+shots="menu city garage bidding collecting unboxing unit_value burst result levelup findings city_after facility"
 
 # The game's data with a first level that one visit's profit completes.
 cp -r "$here/../../data" "$dir/data"
@@ -72,7 +72,11 @@ if levels < 1:
 if p1["DimondsCount"] != p0["DimondsCount"] + levels * (reward["howMuchGet"] // 2):
     errors.append("diamonds %d after %d level-ups, from %d" % (p1["DimondsCount"], levels, p0["DimondsCount"]))
 level0, level1 = first["CityData"]["LastlevelData"], after["CityData"]["LastlevelData"]
-if level1["progress"] != level0["progress"] + progress:
+if level1["levelId"] != level0["levelId"]:
+    # The visit reached the goal: the record names the next level, from nothing.
+    if level1["progress"] != 0 or level1["levelFinished"]:
+        errors.append("the next level starts at %d, finished %s" % (level1["progress"], level1["levelFinished"]))
+elif level1["progress"] != level0["progress"] + progress:
     errors.append("level progress %d, expected +%d" % (level1["progress"], progress))
 league0, league1 = first["leagueData"]["LeagueProgress"], after["leagueData"]["LeagueProgress"]
 if league1 < league0:

@@ -1,0 +1,71 @@
+#include "game/city/CityGlobalManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/city/CityController.h"
+#include "game/city/CityGarageConnector.h"
+#include "game/city/CityMapManager.h"
+#include "game/city/LevelController.h"
+#include "game/city/LevelManager.h"
+#include "game/core/PernamentScene.h"
+
+CityGlobalManager* CityGlobalManager::instance = nullptr;
+
+void CityGlobalManager::Awake()
+{
+    if (instance && instance != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    PernamentScene* hub = PernamentScene::instance;
+    if (hub && hub->CityGarageConnector) hub->CityGarageConnector->cityGlobal = this;
+}
+
+void CityGlobalManager::OnDestroy()
+{
+    if (instance == this) instance = nullptr;
+}
+
+void CityGlobalManager::Start() { StartRoutine(StartRoutineOfScene(engine::Ref<CityGlobalManager>(this))); }
+
+engine::Routine CityGlobalManager::StartRoutineOfScene(engine::Ref<CityGlobalManager> self)
+{
+    engine::Log::Info("City Global Manager Start");
+    if (!self) co_return;
+    CityMapManager* map = self->CityMapMgr.get();
+    if (map) map->LoadCityiesData();
+    if (map && self->levelManager)
+        self->levelManager->LoadMapLevels(map->LastMapCitySavedData, map->MapCityData, map->CurrentCity.get());
+    co_await engine::NextFrame();
+    if (self) self->ProcessTutorial();
+}
+
+void CityGlobalManager::OpenStorageScene(std::vector<engine::Ref<CityController>> AllmapCities,
+                                         CityController* cityController, LevelController* levelController)
+{
+    if (!cityController || !levelController) return;
+    if (levelController->LevelUICtrl) levelController->LevelUICtrl->SelectCurrent(AllmapCities);
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub || !hub->CityGarageConnector) return;
+    hub->CityGarageConnector->OpenGarage(cityController->CitySoSettings, levelController->StorageLevel,
+                                         levelController->levelSaveableData);
+}
+
+void CityGlobalManager::ProcessTutorial()
+{
+    CityTutorial* tutorial = CityGarageConnector::Tutorial();
+    if (!tutorial) return;
+    using T = TutorialProgressGlobal;
+    const bool bidding = tutorial->CanIRunGlobalTutorial(T::BiddingIntroduction);
+    const bool powerUps = tutorial->CanIRunGlobalTutorial(T::PowerUpsIntroduction);
+    const T current = tutorial->CurrentGlobalTutorial();
+    if (bidding) {
+        StartRoutine(tutorial->RunIfAvailable(CityTutorialStep::CityIntroduction));
+    } else if (current != T::BiddingIntroduction && powerUps) {
+        StartRoutine(tutorial->RunIfAvailable(CityTutorialStep::BackInCityFromFirstLevel));
+    } else if (current != T::PowerUpsIntroduction && !powerUps &&
+               tutorial->CanIRunGlobalTutorial(T::City01BossIntroduction)) {
+        StartRoutine(tutorial->TutorialBackInCityFromSecondLevel());
+    }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the facility panel's template under GenericPanelType::FacilityPanel.
+void RegisterFacilityPanel();

@@ -1,0 +1,75 @@
+#pragma once
+// One city's page of the map: its background, its name on a ribbon, its
+// lock and the scrolling strip of its levels.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+#include "game/storage/CitiesSO.h"
+#include "game/core/records/CitySavedData.h"
+
+class LevelController;
+class LocalizedTextmeshProInRuntime;
+class UI_StoragePlace;
+
+class UI_CityRibbon : public engine::Component {
+public:
+    engine::Ref<LocalizedTextmeshProInRuntime> CityText_L;
+    CityRibonColor RibbonColor = CityRibonColor::Orange;
+};
+
+class UI_CityRibbonParent : public engine::Component {
+public:
+    std::vector<engine::Ref<UI_CityRibbon>> Ribbons;
+
+    void SetCityRibonColor(CityRibonColor color);
+    void SetCityRibonText(MapCityIndex index);
+};
+
+// The lock over a city's page. A reached city with an unlock price shows it
+// partly: its header hidden and its price button usable.
+class UI_CityLock : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> LockHeader;
+    engine::Ref<engine::GameObject> PriceParent;
+    engine::Ref<engine::Text> PriceText;
+    std::shared_ptr<const SomethingForSomethigSO> settings;
+    std::shared_ptr<CitySavedData> record;
+    engine::Ref<LevelController> firstLevel;
+
+    void SetLockValues(const CitiesSO* city);
+    void FillButtonListener(std::shared_ptr<const SomethingForSomethigSO> unlockSettings,
+                            std::shared_ptr<CitySavedData> cityRecord, LevelController* firstLevel);
+    void UnlocCityPartialy();
+    // The city is reached: free, it opens with its first level selected;
+    // priced, it stays partly locked and its record says so.
+    engine::Routine UnlockCity(engine::Ref<LevelController> NextLevel, const CitiesSO* city,
+                               std::shared_ptr<CitySavedData> cityRecord);
+    static bool IsFree(const SomethingForSomethigSO* unlockSettings);
+};
+
+class UI_CityMap : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> Art;  // everything the page draws
+    engine::Ref<UI_CityLock> cityLock;
+    engine::Ref<UI_CityRibbonParent> RibbonParent;
+    engine::Ref<engine::ScrollRect> scrollRect;
+    engine::Ref<engine::UiImage> CityBgImage;
+    std::vector<engine::Ref<UI_StoragePlace>> UI_StoragePlaces;  // in scene order
+
+    void Awake() override;
+
+    void SetSOData(const CitiesSO* SOData);
+    void LockCity();
+    void UnLockCity();
+    void UnLockCityPartialy();
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The city's tutorial as the game wires it: milestones are the tutorial
+// service's (the saved visited list); the steps end at once while no scene
+// authors them, and the shop and the league open on their own start-up checks.
+
+#include "game/city/CityTutorial.h"
+
+class HubCityTutorial : public CityTutorial {
+public:
+    bool CanIRunGlobalTutorial(TutorialProgressGlobal milestone) const override;
+    void RecordGlobalTutorial(TutorialProgressGlobal milestone) override;
+    TutorialProgressGlobal CurrentGlobalTutorial() const override;
+    engine::Routine RunIfAvailable(CityTutorialStep step) override;
+    engine::Routine TutorialBackInCityFromSecondLevel() override;
+    engine::Routine EnablePawnShopRoutine() override;
+    engine::Routine EnableLeagueRoutine() override;
+};
