@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "game/bidding/CharacterPortraits.h"
+#include "game/garage/CharacterPortraits.h"
 #include "game/city/CityController.h"
 #include "game/city/CityGarageConnector.h"
 #include "game/city/CityGlobalManager.h"

@@ -95,10 +95,10 @@ std::string SavedDataRanges::Check(const GlobalSettings& record) const
 }
 
 // Names seed and progress take any value: a visit at a loss lowers the league's progress.
+// A tier outside its range is clamped by the league manager, keeping the score.
 std::string SavedDataRanges::Check(const LeagueData& record) const
 {
     Checker c;
-    c.Between("leagueType", record.leagueType, 0, static_cast<int>(LeagueType::Diamond));
     c.Between("leagueState", record.leagueState, 0, static_cast<int>(LeagueState::WaitingforNewLeague));
     return c.Problem();
 }

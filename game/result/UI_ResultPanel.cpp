@@ -164,10 +164,13 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinMana
             if (spawner && popup < spawner->AllPanelPrefabs.size() && spawner->AllPanelPrefabs[popup]) {
                 engine::RoutineHandle pop = spawner->StartRoutine(spawner->CreatePanel(GenericPanelType::LeagueGaragePopup));
                 // Named, not a temporary in the co_await: g++ 12 destroys such temporaries twice.
+                // The popup has counted (it stays on screen until step 12), or it is gone.
                 auto popupShown = [spawner, pop] {
                     auto it = spawner->CurrentlyOpennedPanels.find(GenericPanelType::LeagueGaragePopup);
-                    return !pop.IsRunning() || (it != spawner->CurrentlyOpennedPanels.end() && it->second &&
-                                                !it->second->PanelRoutine);
+                    if (!pop.IsRunning()) return true;
+                    if (it == spawner->CurrentlyOpennedPanels.end() || !it->second) return false;
+                    const auto& own = it->second->PanelRoutine;
+                    return !own || !own->IsRunning();
                 };
                 co_await engine::Until(popupShown);
             }

@@ -16,6 +16,8 @@
 #include "game/city/CityGlobalManager.h"
 #include "game/city/CityMapManager.h"
 #include "game/city/LevelController.h"
+#include "game/city/ButtonLeagueController.h"
+#include "game/city/LeaguePanelTemplates.h"
 #include "game/city/LevelManager.h"
 #include "game/city/UI_AllCityParent.h"
 #include "game/city/UI_CityMap.h"
@@ -284,6 +286,11 @@ void BuildCityMainScene(engine::Scene& scene)
     BuildMoneyCounter(bar, {-15, 0}, {250, 90});
     BuildDiamondsCounter(bar, {205, 0}, {170, 90});
     BuildEnergyCounter(bar, {410, 0}, {220, 90});
+
+    // The league's cup between the arrows.
+    RectTransform* leagueButton = BuildLeagueButton(s.content, {0, 150})->gameObject()->GetComponent<RectTransform>();
+    leagueButton->SetAnchors({0.5f, 0}, {0.5f, 0});
+    leagueButton->SetAnchoredPosition({0, 150});
 
     // The pawn shop's button sits in the bottom row, between the left arrow and the league's cup.
     BuildPawnShopCityButton(s.content);

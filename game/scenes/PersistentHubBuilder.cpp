@@ -16,7 +16,9 @@
 #include "game/city/CityGarageConnector.h"
 #include "game/city/FacilityPanelTemplate.h"
 #include "game/scenes/HubCityTutorial.h"
+#include "game/city/LeagueDesignData.h"
 #include "game/city/LeagueManager.h"
+#include "game/city/LeaguePanelTemplates.h"
 #include "game/counters/DiamondsManager.h"
 #include "game/counters/EnergyManager.h"
 #include "game/counters/LevelUpManager.h"
@@ -89,6 +91,16 @@ void WireCounters(PernamentScene& hub)
         RegisterFreePowerUpPanel(c->FreePowerUpOffer);
     }
 }
+// Schedule, tiers, prizes and names from data/league/League.json; a fault
+// there is reported and the league keeps an empty table (no prizes, no names).
+void WireLeague(LeagueManager& league)
+{
+    engine::DataRegistry data;
+    LoadLeagueDesignData(data);
+    if (!data.Finish()) engine::Log::Error(data.ErrorReport());
+    if (const auto* l = data.Find<LeagueDesignData>("League")) l->ApplyTo(league);
+    RegisterLeaguePanels();
+}
 } // namespace
 
 GameObject* BuildPersistentHub(engine::Scene& scene)
@@ -108,6 +120,7 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->saveLoadMgr = save;
     hub->timeStampManager = stamps;
     hub->leagueManager = league;
+    WireLeague(*league);
     hub->adsManager = Add<AdsManager>(root, "AdsManager");
     hub->panelSpawner = Add<UI_PanelSpawner>(root, "UI_PanelSpawner");
     hub->TransitionMgr = Add<TransitionManager>(root, "TransitionManager");

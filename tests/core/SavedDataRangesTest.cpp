@@ -94,7 +94,6 @@ TEST(SavedDataRanges, AValueTheGameNeverWritesSendsTheSlotAsideToItsFirstRunReco
         {"PlayerData", Edited<P>(player, [](P& p) { p.PlayerLevel = 0; }), "PlayerLevel 0"},
         {"PlayerData", Edited<P>(player, [](P& p) { p.playerGender = static_cast<CharacterGender>(2); }), "playerGender 2"},
         {"PlayerData", Edited<P>(player, [](P& p) { p.PlayerPictureID = -2; }), "PlayerPictureID -2"},
-        {"leagueData", Edited<LeagueData>(league, [](auto& l) { l.leagueType = static_cast<LeagueType>(5); }), "leagueType 5"},
         {"leagueData", Edited<LeagueData>(league, [](auto& l) { l.leagueState = static_cast<LeagueState>(-1); }), "leagueState -1"},
         {"globalSettings", Edited<GlobalSettings>(settings, [](auto& g) { g.GameLanguage = static_cast<SystemLanguage>(43); }),
          "GameLanguage 43"},

@@ -11,6 +11,10 @@ enum class LeagueState : int {
     FirstTimeFinished = 3,
     WaitingforNewLeague = 4,
 };
+// The tier change a prize brings.
+enum class LeageWinLooseType : int { StayInSame = 0, LevelUp = 1, LevelDown = 2 };
+// Which field SetStoredLeagueData writes.
+enum class LeagueWhatToSave : int { NamesSeed = 0, LeagueType = 1, LegueState = 2, LegueProgress = 3, RunningWaiting = 4 };
 
 struct LeagueData {
     int NamesSeed = 0;
@@ -35,3 +39,13 @@ struct LeagueData {
     {
     }
 };
+
+// The tier one step up or down, kept within Bronze..Diamond.
+inline LeagueType LeagueTierAfter(LeagueType tier, LeageWinLooseType change)
+{
+    int t = static_cast<int>(tier);
+    if (change == LeageWinLooseType::LevelUp) ++t;
+    if (change == LeageWinLooseType::LevelDown) --t;
+    t = t < 0 ? 0 : t > static_cast<int>(LeagueType::Diamond) ? static_cast<int>(LeagueType::Diamond) : t;
+    return static_cast<LeagueType>(t);
+}
