@@ -10,6 +10,7 @@
 #include "game/city/LevelController.h"
 #include "game/city/LevelManager.h"
 #include "game/city/UI_CityMap.h"
+#include "game/storage/SpecialAuctionSO.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/records/MapCityIndex.h"
@@ -57,19 +58,57 @@ void CityGarageConnector::Record(TutorialProgressGlobal milestone)
     if (Open(milestone)) tutorial->RecordGlobalTutorial(milestone);
 }
 
+bool CityGarageConnector::Refuses(const CitiesSO* city, const char* request) const
+{
+    if (busy_) {
+        engine::Log::Info(engine::Log::Str(request, " ignored: a visit or an unlock is running"));
+        return true;
+    }
+    const std::vector<const CharacterSO*> opponents = GamePlayManager::CharactersOf(city);
+    if (GamePlayManager::CanFieldOpponents(opponents)) return false;
+    engine::Log::Error(engine::Log::Str("The visit is refused: ", CityName(city), " fields ", opponents.size(),
+                                        " opponents instead of 3 (see the character data); the player stays in the city"));
+    return true;
+}
+
+engine::RoutineHandle CityGarageConnector::OpenGarageSpecial(const CitiesSO* CityPlayed, const SpecialAuctionSO* Auction)
+{
+    if (!Auction) {
+        engine::Log::Error("Open Garage Special: no auction to play; the player stays in the city");
+        return {};
+    }
+    if (Refuses(CityPlayed, "Open Garage Special")) return {};
+    engine::Log::Info("Open Garage Special");
+    currnetPlayedLevelSaveData = nullptr;
+    busy_ = inGarage_ = true;
+    return StartRoutine(OpenGarageSpecialRoutine(engine::Ref<CityGarageConnector>(this), CityPlayed, Auction));
+}
+
+engine::Routine CityGarageConnector::OpenGarageSpecialRoutine(engine::Ref<CityGarageConnector> self, const CitiesSO* city,
+                                                              const SpecialAuctionSO* auction)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (hub && hub->TransitionMgr) co_await hub->TransitionMgr->SwitchToSceneRoutine(SceneNames::_03_Garage);
+    if (GamePlayManager* visit = GamePlayManager::instance) {
+        std::vector<const StorageObjectGroupSO*> collections;
+        if (auction->CollectionObjects) collections = auction->CollectionObjects->AllCollectionGroups;
+        visit->InitializeSpecialLevel(city, auction->StorageUnitsCount, collections, auction->SpecialStorageObjects,
+                                      auction->CollectionItemSettings, auction->SpecialItemSettings);
+        engine::RoutineHandle running = visit->StartRoutine(visit->TakeGamePlayRoutine());
+        co_await running;
+    } else {
+        engine::Log::Error("CityGarageConnector: the garage scene has no GamePlayManager; back to the map");
+    }
+    co_await SwitchBackToCity();
+    if (!self) co_return;
+    self->inGarage_ = false;
+    self->busy_ = false;
+}
+
 engine::RoutineHandle CityGarageConnector::OpenGarage(const CitiesSO* CityPlayed, const StorageLevelSO* LevelSO,
                                                       std::shared_ptr<LevelSaveableData> PlayedLevelSaveData)
 {
-    if (busy_) {
-        engine::Log::Info("Open Garage ignored: a visit or an unlock is running");
-        return {};
-    }
-    const std::vector<const CharacterSO*> opponents = GamePlayManager::CharactersOf(CityPlayed);
-    if (!GamePlayManager::CanFieldOpponents(opponents)) {
-        engine::Log::Error(engine::Log::Str("The visit is refused: ", CityName(CityPlayed), " fields ", opponents.size(),
-                                            " opponents instead of 3 (see the character data); the player stays in the city"));
-        return {};
-    }
+    if (Refuses(CityPlayed, "Open Garage")) return {};
     if (!PlayedLevelSaveData) PlayedLevelSaveData = std::make_shared<LevelSaveableData>();
     engine::Log::Info("Open Garage");
     currnetPlayedLevelSaveData = PlayedLevelSaveData;

@@ -19,6 +19,7 @@
 class CityController;
 class CityGlobalManager;
 class LevelController;
+struct SpecialAuctionSO;
 
 class CityGarageConnector : public PernamentSceneAbstractComponent {
 public:
@@ -38,6 +39,9 @@ public:
     // or an unlock runs, or when the city cannot field its opponents.
     engine::RoutineHandle OpenGarage(const CitiesSO* CityPlayed, const StorageLevelSO* LevelSO,
                                      std::shared_ptr<LevelSaveableData> PlayedLevelSaveData);
+    // A special auction's round trip: the city's opponents, the auction's
+    // pools, no goal and no level record; refused like OpenGarage.
+    engine::RoutineHandle OpenGarageSpecial(const CitiesSO* CityPlayed, const SpecialAuctionSO* Auction);
     // Finishes the level and starts the unlock when its goal is reached.
     void CheckProgress(const CitiesSO* CityPlayed, const StorageLevelSO* LevelSO,
                        std::shared_ptr<LevelSaveableData> PlayedLevelSaveData);
@@ -57,6 +61,10 @@ public:
 private:
     static engine::Routine OpenGarageRoutine(engine::Ref<CityGarageConnector> self, const CitiesSO* city,
                                              const StorageLevelSO* level, std::shared_ptr<LevelSaveableData> record);
+    static engine::Routine OpenGarageSpecialRoutine(engine::Ref<CityGarageConnector> self, const CitiesSO* city,
+                                                    const SpecialAuctionSO* auction);
+    // Refuses (with its log line) a request while busy or from a city that cannot field its opponents.
+    bool Refuses(const CitiesSO* city, const char* request) const;
     static engine::Routine SwitchToGarage(const CitiesSO* city, const StorageLevelSO* level, LevelSaveableData record);
     static engine::Routine SwitchBackToCity();
     static engine::Routine UnlockNextLevelOrCityAndLevel(engine::Ref<CityGarageConnector> self,

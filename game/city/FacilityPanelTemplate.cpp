@@ -1,6 +1,8 @@
 // The facility panel's template: the title, the locked page (a padlock, what
-// to finish first, OK) and the unlocked page (the goal with the player's
-// progress and the boss's face, the stakes and units, the GO button).
+// to finish first, OK), the unlocked page (the goal with the player's
+// progress and the boss's face, the stakes and units, the GO button) and the
+// special-auction page (the promise and the countdown, the stakes and units,
+// GO for a daily or weekly auction, the diamond GO for a city's auction).
 
 #include "game/city/FacilityPanelTemplate.h"
 
@@ -36,11 +38,12 @@ engine::Text* KeyLabel(RectTransform* rect, LocalizationGroup group, int key, fl
     return text;
 }
 
-engine::Button* GoButton(RectTransform* parent, const std::string& name, engine::Vector2 pos)
+engine::Button* GoButton(RectTransform* parent, const std::string& name, engine::Vector2 pos,
+                         UiLook look = UiLook::ButtonPrimary)
 {
     RectTransform* rect = PanelNode(name, parent, pos, {460, 150});
     engine::Text* caption = nullptr;
-    engine::Button* button = PanelButton(rect, UiLook::ButtonPrimary, &caption);
+    engine::Button* button = PanelButton(rect, look, &caption);
     auto* loc = caption->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
     loc->thisText = caption;
     loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::Shared_Text,
@@ -75,12 +78,47 @@ std::vector<engine::Ref<engine::GameObject>> IconRow(RectTransform* card, float 
     return icons;
 }
 
+UI_FacilityStakes* StakesCard(RectTransform* page, float y)
+{
+    RectTransform* card = PanelNode("StakesAndUnits", page, {0, y}, {820, 240});
+    PanelFill(card, UiLook::Card);
+    auto* stakes = card->gameObject()->AddComponent<UI_FacilityStakes>();
+    stakes->Stakes = IconRow(card, 55, UIPanels::Stakes, 5, false);
+    stakes->Units = IconRow(card, -55, UIPanels::Units, 6, true);
+    return stakes;
+}
+
+void FillSpecialPage(UI_Panel_Facility& p, PanelFrame& f)
+{
+    RectTransform* special = PanelNode("SpecialLevel", f.body, {0, -40}, {900, 1000});
+    auto* page = special->gameObject()->AddComponent<UI_Facility_SpecialLevel>();
+    p.UI_SpecialLevel = page;
+    RectTransform* promise = PanelNode("Promise", special, {0, 250}, {820, 380});
+    PanelFill(promise, UiLook::Card);
+    page->SpecialLevelStartText_L =
+        RuntimeLabel(PanelNode("PromiseText", promise, {0, 95}, {760, 150}), GameTheme().type.body, Ink());
+    RectTransform* countdown = PanelNode("Countdown", promise, {0, -85}, {720, 170});
+    PanelFill(countdown, UiLook::Inset);
+    page->SpecialLevelEndText_L =
+        RuntimeLabel(PanelNode("CountdownText", countdown, {0, 0}, {700, 160}), 44, GameTheme().text.onDark);
+    page->UI_SpecialUnitsStakes = StakesCard(special, -80);
+    RectTransform* buttons = PanelNode("PlayButtons", special, {0, -410}, {900, 320});
+    page->ButtonStartStartWithAdParent = buttons->gameObject();
+    page->GoButton_A = GoButton(buttons, "GoButton", {0, 80});
+    page->GoButtonWithAds_A = GoButton(buttons, "GoButtonWithAds", {0, -80});
+    page->GoButtonWithAds_A->gameObject()->SetActive(false);  // no rewarded ads offered yet
+    page->DiamondButton_A = GoButton(special, "DiamondButton", {0, -330}, UiLook::ButtonSpecial);
+    special->gameObject()->SetActive(false);
+}
+
 void FillFacility(UI_Panel_Facility& p, PanelFrame& f)
 {
-    RectTransform* title = PanelNode("Title", f.body, {0, 0}, {760, 150});
+    // Clear of the close button; a long auction name shrinks to fit.
+    RectTransform* title = PanelNode("Title", f.body, {0, 0}, {660, 150});
     title->SetAnchors({0.5f, 1}, {0.5f, 1});
     title->SetAnchoredPosition({0, -110});
     p.HeaderText_L = RuntimeLabel(title, GameTheme().type.title, Ink());
+    p.HeaderText_L->thisText->SetAutoSize(true, 40, GameTheme().type.title);
 
     // The unlocked page.
     RectTransform* unlocked = PanelNode("UnlockedLevel", f.body, {0, -40}, {900, 1000});
@@ -117,12 +155,7 @@ void FillFacility(UI_Panel_Facility& p, PanelFrame& f)
     goal->ProgressSlider = slider;
     goal->SliderText_L = RuntimeLabel(PanelNode("ProgressText", sliderRect, {0, 0}, {700, 66}), 44, GameTheme().text.onDark);
 
-    RectTransform* stakesCard = PanelNode("StakesAndUnits", unlocked, {0, -80}, {820, 240});
-    PanelFill(stakesCard, UiLook::Card);
-    auto* stakes = stakesCard->gameObject()->AddComponent<UI_FacilityStakes>();
-    stakes->Stakes = IconRow(stakesCard, 55, UIPanels::Stakes, 5, false);
-    stakes->Units = IconRow(stakesCard, -55, UIPanels::Units, 6, true);
-    page->UI_UnlockedUnitsStakes = stakes;
+    page->UI_UnlockedUnitsStakes = StakesCard(unlocked, -80);
 
     page->GoButton_A = GoButton(unlocked, "GoButton", {0, -330});
     page->GoButtonWithAds_A = GoButton(unlocked, "GoButtonWithAds", {0, -490});
@@ -149,6 +182,8 @@ void FillFacility(UI_Panel_Facility& p, PanelFrame& f)
     okText->thisText = okCaption;
     okText->Localization = LocalizationEnumClass::Create(LocalizationGroup::Shared_Text,
                                                          static_cast<int>(LocalizatianSharedTextEnums::TextOK));
+
+    FillSpecialPage(p, f);
 }
 
 } // namespace

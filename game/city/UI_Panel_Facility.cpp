@@ -8,11 +8,14 @@
 #include "game/city/CityGarageConnector.h"
 #include "game/city/CityGlobalManager.h"
 #include "game/city/LevelController.h"
+#include "game/city/TimeBasedAuctionController.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/TextFormat.h"
+#include "game/core/TimeStampManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/core/localisation/LocalizationManager.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
+#include "game/storage/SpecialAuctionSO.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 
 namespace {
@@ -27,9 +30,27 @@ std::string LabelOf(const LevelController* level)
     return level && level->LevelUICtrl && level->LevelUICtrl->stageText ? level->LevelUICtrl->stageText->text() : "";
 }
 
+template <class Key>
+std::string KeyText(Key key)
+{
+    LocalizationManager* loc = LocalizationManager::Instance;
+    return loc ? loc->GetEnumText(TextKey(key)) : std::string();
+}
+
 void Show(engine::Component* c, bool on)
 {
     if (c) c->gameObject()->SetActive(on);
+}
+
+// The category of an in-city auction's collections, by name.
+std::string CategoryName(const SpecialAuctionSO* auction)
+{
+    return auction && auction->CollectionObjects ? KeyText(auction->CollectionObjects->CollectionCategory) : std::string();
+}
+
+bool Timed(const SpecialAuctionSO* auction)
+{
+    return auction && (auction->auctionType == AuctionType::Dayly || auction->auctionType == AuctionType::Weekly);
 }
 } // namespace
 
@@ -134,13 +155,150 @@ void UI_Facility_UnlockedLevel::Initialize(const AuctionData& data)
     UI_UnlockedUnitsStakes->FillStakes(level->StorageLevel->storageStakes);
 }
 
+void UI_Facility_SpecialLevel::OnEnable()
+{
+    if (timeBasedController) StartRoutine(Countdown(engine::Ref<UI_Facility_SpecialLevel>(this)));
+}
+
+engine::Routine UI_Facility_SpecialLevel::Countdown(engine::Ref<UI_Facility_SpecialLevel> self)
+{
+    while (self && self->gameObject()->activeInHierarchy() && self->timeBasedController) {
+        self->UpdateTimedText();
+        co_await engine::RealSeconds(1.0f);
+    }
+}
+
+void UI_Facility_SpecialLevel::FillAndOpenSpecialAuctionUI(std::shared_ptr<SpacialAuctionData> input, UI_Panel_Facility* panel)
+{
+    timeBasedController = input->_timeBasedController;
+    timeStamps = input->timeSpanmgr;
+    std::function<void()> special;
+    if (timeStamps && timeBasedController) {
+        UpdateTimedText();
+        engine::Ref<TimeStampManager> stamps = timeStamps;
+        engine::Ref<TimeBasedAuctionController> timer = timeBasedController;
+        // Playing sets the auction's next time, saved before the visit starts.
+        special = [stamps, timer] {
+            if (stamps && timer) stamps->CreateNextTimeEvent(*timer, timer->WhatToSave);
+        };
+    } else {
+        timeBasedController = nullptr;  // a timer without its stamps cannot count
+    }
+    FillButtonsSpecialAuction(input->cityController.get(), input->levelSettings, panel, special);
+    FillSpecialAuctionUI(input->levelSettings, panel);
+    Show(this, true);
+}
+
+void UI_Facility_SpecialLevel::UpdateTimedText()
+{
+    if (!timeBasedController || !timeStamps) return;
+    UpdateTimeBasedText(timeBasedController->RemainingTime(*timeStamps));
+}
+
+void UI_Facility_SpecialLevel::UpdateTimeBasedText(engine::TimeSpan remaining)
+{
+    const bool ready = remaining.TotalSeconds() < 0;
+    if (SpecialLevelEndText_L) {
+        if (ready)
+            SpecialLevelEndText_L->Initialize([](engine::Text* t) { t->SetText(PanelText(UIPanels::Auction_is_ready)); });
+        else
+            SpecialLevelEndText_L->Initialize(PanelText(UIPanels::Auction_will_be_open_in) + ":\n" +
+                                              TimeBasedRepeatableSettings::UpdateTimedValuesLong(remaining, true));
+    }
+    if (ButtonStartStartWithAdParent) ButtonStartStartWithAdParent->SetActive(ready);
+}
+
+void UI_Facility_SpecialLevel::FillButtonsSpecialAuction(CityController* city, const SpecialAuctionSO* auction,
+                                                         UI_Panel_Facility* panel, std::function<void()> special)
+{
+    engine::Ref<UI_Panel_Facility> self(panel);
+    engine::Ref<CityController> cityRef(city);
+    auto go = [self, cityRef, auction, special] {
+        if (!self || self->Playing) return;
+        self->Playing = true;  // busy from the first press on
+        if (special) special();
+        OpenStorageSceneSpecial(cityRef.get(), auction, self.get());
+    };
+    std::vector<engine::Ref<engine::Button>> buttons;
+    if (special) buttons = {GoButton_A, GoButtonWithAds_A};
+    else buttons = {DiamondButton_A};
+    for (const engine::Ref<engine::Button>& button : buttons) {
+        if (!button) continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(go);
+    }
+}
+
+void UI_Facility_SpecialLevel::FillSpecialAuctionUI(const SpecialAuctionSO* auction, UI_Panel_Facility* panel)
+{
+    if (!auction) return;
+    const bool timed = Timed(auction);
+    const std::string category = CategoryName(auction);
+    if (panel && panel->HeaderText_L) {
+        if (timed) {
+            const AuctionType type = auction->auctionType;
+            panel->HeaderText_L->Initialize(
+                [type](engine::Text* t) { t->SetText(FormatText(PanelText(UIPanels::Specia_Auction), {KeyText(type)})); });
+        } else {
+            panel->HeaderText_L->Initialize([auction](engine::Text* t) {
+                t->SetText(FormatText(PanelText(UIPanels::Collectible_Auction), {CategoryName(auction)}));
+            });
+        }
+    }
+    if (DiamondButton_A) DiamondButton_A->gameObject()->SetActive(!timed);
+    if (!timed && ButtonStartStartWithAdParent) ButtonStartStartWithAdParent->SetActive(false);
+    if (SpecialLevelStartText_L)
+        SpecialLevelStartText_L->Initialize([auction](engine::Text* t) { t->SetText(GetSpecialAuctionStartText(auction)); });
+    if (SpecialLevelEndText_L) {
+        SpecialLevelEndText_L->gameObject()->SetActive(timed);
+        // The countdown's plate goes with it.
+        engine::Transform* plate = SpecialLevelEndText_L->transform()->parent();
+        if (plate && plate != transform()) plate->gameObject()->SetActive(timed);
+    }
+    if (UI_SpecialUnitsStakes) {
+        UI_SpecialUnitsStakes->FillUnits(auction->StorageUnitsCount);
+        UI_SpecialUnitsStakes->FillStakes(auction->storageStakes);
+    }
+}
+
+std::string UI_Facility_SpecialLevel::GetSpecialAuctionStartText(const SpecialAuctionSO* auction)
+{
+    if (!auction) return {};
+    switch (auction->auctionType) {
+    case AuctionType::Weekly: return PanelText(UIPanels::Huge_chance_to_find_rare_Items);
+    case AuctionType::Dayly: return PanelText(UIPanels::Good_chance_to_find_rare_Items);
+    case AuctionType::InCity: break;
+    }
+    return FormatText(PanelText(UIPanels::Collectible_items_Guaranteed), {CategoryName(auction)});
+}
+
+void UI_Facility_SpecialLevel::OpenStorageSceneSpecial(CityController* city, const SpecialAuctionSO* auction,
+                                                       UI_Panel_Facility* panel)
+{
+    if (panel) panel->ClearPanelRoutine();
+    PernamentScene* hub = PernamentScene::instance;
+    if (hub && hub->CityGarageConnector)
+        hub->CityGarageConnector->OpenGarageSpecial(city ? city->CitySoSettings : nullptr, auction);
+}
+
 void UI_Panel_Facility::InitializeProgressButton(std::function<void()> /*ButtonAction*/) {}
 
 void UI_Panel_Facility::Initialize(std::shared_ptr<PanelDataClass> panelData)
 {
     Show(UI_LockedLevel.get(), false);
     Show(UI_UnlockedLevel.get(), false);
+    Show(UI_SpecialLevel.get(), false);
     CurrentFacilityType = LevelManager::instance ? LevelManager::instance->currentFacilityType : FacilityType::MapLevel;
+    if (CurrentFacilityType == FacilityType::SpecialAuction) {
+        auto special = std::dynamic_pointer_cast<::SpacialAuctionData>(panelData);
+        if (!special || !special->levelSettings || !UI_SpecialLevel) {
+            engine::Log::Error("UI_Panel_Facility: a special auction's panel opened without its auction; it stays empty");
+            return;
+        }
+        SpecialAuctionData = special;
+        UI_SpecialLevel->FillAndOpenSpecialAuctionUI(special, this);
+        return;
+    }
     if (CurrentFacilityType != FacilityType::MapLevel) return;
     auto data = std::dynamic_pointer_cast<::AuctionData>(panelData);
     if (!data) {
