@@ -26,6 +26,7 @@ struct Forward : ItemCollector {
     {
         if (manager) manager->RemoveCurrentItemUI(item);
     }
+    bool Collects(const StorageObject* item) const override { return manager && manager->IsCurrentItem(item); }
 };
 } // namespace
 
@@ -93,6 +94,13 @@ Routine CollectingItemsManager::WaitUntillAllClicked(Ref<GarageController>)
                     items.end());
         co_await engine::NextFrame();
     }
+}
+
+bool CollectingItemsManager::IsCurrentItem(const StorageObject* item) const
+{
+    if (!currentController || !item) return false;
+    const auto& items = currentController->StorageObjects;
+    return std::any_of(items.begin(), items.end(), [item](const Ref<StorageObject>& mine) { return mine.get() == item; });
 }
 
 void CollectingItemsManager::RemoveCurrentItem(StorageObject* myStorageObj)

@@ -29,6 +29,7 @@ public:
     engine::Ref<StorageItemStageController> ItemStages;
 
     engine::Routine CollectItems(std::shared_ptr<StorageUnit> myStorageUnit);
+    bool IsCurrentItem(const StorageObject* item) const;
     void RemoveCurrentItem(StorageObject* myStorageObj);
     void RemoveCurrentItemUI(StorageObjectUI* myStorageObjUI);
     engine::Routine WaitUntillAllClicked(engine::Ref<GarageController> myController);

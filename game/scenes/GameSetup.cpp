@@ -27,6 +27,8 @@
 #include "game/storage/GaragePhrasesGroup.h"
 #include "game/storage/StorageDesignData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/storage/StorageItemStageController.h"
+#include "game/storage/StorageObject.h"
 
 bool DesignDataIsValid()
 {
@@ -95,6 +97,10 @@ std::vector<engine::GameObject*> AllInScenes(const std::string& name)
 bool WorldTapPoint(engine::GameObject* target, engine::Vector2* screen)
 {
     if (dynamic_cast<engine::RectTransform*>(target->transform())) return false;
+    // An item a tap would do nothing to (a neighbouring garage's, while a unit is collected).
+    const StorageItemStageController* stages = StorageItemStageController::instance;
+    if (const auto* item = target->GetComponentInChildren<StorageObject>(); item && stages && !stages->TakesTapOn(item))
+        return false;
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return false;
     static constexpr float Spread[] = {0.0f, 0.4f, -0.4f, 0.8f, -0.8f};

@@ -52,9 +52,10 @@ void StorageObjectUI::ScaleDownItem()
 void StorageItemClickableUI::OnTap()
 {
     if (clicked) return;
-    clicked = true;
-    engine::Log::Info("Clicked UI" + gameObject()->name);
     StorageItemStageController* stages = StorageItemStageController::instance;
     StorageObjectUI* icon = GetComponent<StorageObjectUI>();
-    if (stages && icon) stages->OnSelectClickUI(icon);
+    // A tap the stage does not take (between two units) leaves the icon to be taken later.
+    if (!stages || !icon || !stages->OnSelectClickUI(icon)) return;
+    clicked = true;
+    engine::Log::Info("Clicked UI" + gameObject()->name);
 }

@@ -96,6 +96,7 @@ void StorageItemStageController::OnSelectClick(StorageObject* myStorageObj, Stor
 {
     if (!myStorageObj || !storageItemClickable) return;
     if (itemClickableStage == ItemClickableStage::PickingObject) {
+        if (!TakesTapOn(myStorageObj)) return;
         storageItemClickable->Clicked = true;
         StartRoutine(PlayAnimAndRemoveStorageObject(myStorageObj));
     } else if (itemClickableStage == ItemClickableStage::GuessingPrice && !CurrentlyQuessing) {
@@ -107,11 +108,18 @@ void StorageItemStageController::OnSelectClick(StorageObject* myStorageObj, Stor
     }
 }
 
-void StorageItemStageController::OnSelectClickUI(StorageObjectUI* myStorageObjUI)
+bool StorageItemStageController::TakesTapOn(const StorageObject* item) const
 {
-    if (!myStorageObjUI || itemClickableStage != ItemClickableStage::PickingObject) return;
+    return itemClickableStage != ItemClickableStage::PickingObject || !myCollectingItemManager ||
+           myCollectingItemManager->Collects(item);
+}
+
+bool StorageItemStageController::OnSelectClickUI(StorageObjectUI* myStorageObjUI)
+{
+    if (!myStorageObjUI || itemClickableStage != ItemClickableStage::PickingObject) return false;
     PlayPickingSound(myStorageObjUI->ObjectSettings);
     StartRoutine(PlayAnimAndRemoveStorageObjectUI(myStorageObjUI));
+    return true;
 }
 
 // ---- placing over an item ----

@@ -33,6 +33,9 @@ public:
     virtual ~ItemCollector() = default;
     virtual void RemoveCurrentItem(StorageObject* myStorageObj) = 0;
     virtual void RemoveCurrentItemUI(StorageObjectUI* myStorageObjUI) = 0;
+    // Whether the item belongs to the unit being collected: a neighbouring garage shows at
+    // the screen's edge on a wide screen, and its items are not the player's.
+    virtual bool Collects(const StorageObject*) const { return true; }
 };
 
 // An unboxing popup: laid out afresh, then shown with the items until the
@@ -75,7 +78,10 @@ public:
     void ChangeStage(ItemClickableStage changeToStage);
     void ResetStage();
     void OnSelectClick(StorageObject* myStorageObj, StorageItemClickable* storageItemClickable);
-    void OnSelectClickUI(StorageObjectUI* myStorageObjUI);
+    // False when the tap was not taken (not the picking stage): the icon can be tapped again.
+    bool OnSelectClickUI(StorageObjectUI* myStorageObjUI);
+    // Whether a tap on the item does anything now: while a unit is collected, only its own items.
+    bool TakesTapOn(const StorageObject* item) const;
     void QuessThePrice(StorageObject* myObject, bool ShowText, bool UnscaledTime);
     engine::GameObject* InstantiateQuessingText(StorageObject* myObject);
     std::string QuessItemPrice(StorageObject* myObject);

@@ -1,7 +1,11 @@
 #include "game/storage/UI_UnboxingPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/animation/AnimateTransformExtensions.h"
 
 using engine::NextFrame;
@@ -28,6 +32,28 @@ void UI_UnboxingPanel::GenerateStorageObjects(const std::vector<const StorageObj
         icon->Initialize(item);
         AllStorageObjectsUI.emplace_back(icon);
     }
+}
+
+void UI_UnboxingPanel::KeepOnCanvas()
+{
+    auto* body = AnimatablePanel ? dynamic_cast<engine::RectTransform*>(AnimatablePanel->transform()) : nullptr;
+    engine::Canvas* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    canvas = canvas ? canvas->rootCanvas() : nullptr;
+    auto* area = canvas ? dynamic_cast<engine::RectTransform*>(canvas->transform()) : nullptr;
+    if (!body || !area) return;
+    const Vector3 scale = body->localScale();
+    body->SetLocalScale(Vector3::one());
+    const engine::Rect shown = body->worldRect();
+    body->SetLocalScale(scale);
+    const engine::Rect room = area->worldRect();
+    // Onto the canvas along each axis; a body wider than the canvas keeps its centre there.
+    auto shift = [](float lo, float hi, float roomLo, float roomHi) {
+        if (hi - lo > roomHi - roomLo) return (roomLo + roomHi - lo - hi) * 0.5f;
+        return std::max(0.0f, roomLo - lo) - std::max(0.0f, hi - roomHi);
+    };
+    const float dx = shift(shown.xMin(), shown.xMax(), room.xMin(), room.xMax());
+    const float dy = shift(shown.yMin(), shown.yMax(), room.yMin(), room.yMax());
+    if (dx != 0 || dy != 0) transform()->SetPosition(transform()->position() + Vector3(dx, dy, 0));
 }
 
 Routine UI_UnboxingPanel::ScalePanel(float to, bool easeOut, bool useUnscaledTime)
@@ -58,6 +84,7 @@ Routine UI_UnboxingPanel::ShowPanelRoutine(std::vector<const StorageObjectSO*> A
     engine::Ref<UI_UnboxingPanel> self(this);
     GenerateStorageObjects(AllStorageObjects);
     gameObject()->SetActive(true);
+    KeepOnCanvas();
     co_await ScalePanel(1.0f, true, useUnscaledTime);
     if (!self) co_return;
     co_await WaitForItemsClicked(Autohide);

@@ -27,6 +27,10 @@ public:
     void GenerateStorageObjects(const std::vector<const StorageObjectSO*>& AllStorageObjects);
     engine::Routine WaitForItemsClicked(bool Autohide);
 
+    // Moves the popup so that its body, fully shown, lies on its canvas: a box tapped at the
+    // screen's edge, or while the garage was still sliding in, opens where its icons can be taken.
+    void KeepOnCanvas();
+
 private:
     engine::Routine ScalePanel(float to, bool easeOut, bool useUnscaledTime);
 };

@@ -11,8 +11,11 @@
 #include "engine/platform/AssetLoader.h"
 #include "engine/render/Screen.h"
 #include "engine/platform/Device.h"
+#include "game/auction/GamePlayManager.h"
 #include "game/findings/CollectingItemsManager.h"
+#include "game/storage/StorageItemClickable.h"
 #include "game/storage/UI_StorageValuePanel.h"
+#include "game/storage/UI_UnboxingPanel.h"
 #include "game/scenes/GameSetup.h"
 #include "game/storage/StorageDesignData.h"
 #include "game/storage/StorageManagerGarage.h"
@@ -44,9 +47,10 @@ protected:
         engine::Device::Reset();
     }
 
-    // A unit of the named items in the open garage, bought for `paid`.
-    std::shared_ptr<StorageUnit> Unit(std::vector<std::string> ids, int paid)
+    // A unit of the named items in the open garage (or another of the row), bought for `paid`.
+    std::shared_ptr<StorageUnit> Unit(std::vector<std::string> ids, int paid, GarageController* in = nullptr)
     {
+        GarageController* garage = in ? in : this->garage;
         std::vector<const StorageObjectSO*> things;
         for (const std::string& id : ids) things.push_back(GameItemData().FindItem(id));
         StorageManagerGarage* storage = StorageManagerGarage::instance;
@@ -137,4 +141,76 @@ TEST_F(CollectingItems, AnEmptyUnitGivesMinusItsPriceAndTheValueIsCutToWholeMone
     for (const std::string& line : log.Lines()) found = found || line == "Unit collected: value 1234, paid 2000, profit -766";
     EXPECT_TRUE(found);
     EXPECT_EQ(manager->UiManager->StorageValuePanel->TextValue->text(), "-$766");
+}
+
+// A wide screen shows the next garage at its edge. While one unit is collected, a tap on the
+// neighbour's item does nothing, and an unboxing icon tapped between two units is not used up.
+TEST_F(CollectingItems, OnlyTheCollectedUnitsItemsTakeTapsAndAnEarlyIconTapIsNotLost)
+{
+    auto* visit = engine::FindObjectOfType<GamePlayManager>();
+    ASSERT_TRUE(visit && visit->Garages);
+    const int next = visit->Garages->GenerateNextGarage();
+    GarageController* neighbour = visit->Garages->Controller(next);
+    ASSERT_NE(neighbour, nullptr);
+    std::shared_ptr<StorageUnit> other = Unit({"Bunny"}, 100, neighbour);
+    std::shared_ptr<StorageUnit> unit = Unit({"Cactus"}, 100);
+    ASSERT_EQ(neighbour->StorageObjects.size(), 1u);
+    StorageObject* theirs = neighbour->StorageObjects.front().get();
+
+    engine::RoutineHandle run = manager->StartRoutine(manager->CollectItems(unit));
+    ASSERT_TRUE(world.RunUntil([&] { return manager->ItemStages->itemClickableStage == ItemClickableStage::PickingObject; }, 20));
+    theirs->GetComponent<StorageItemClickable>()->OnTap();
+    world.Step(1.0);
+    EXPECT_FALSE(theirs->GetComponent<StorageItemClickable>()->Clicked);
+    EXPECT_NE(theirs->transform()->localScale().x, 0.0f) << "the neighbour's item stays where it is";
+    EXPECT_EQ(manager->StartingPrice, 0.0f) << "and adds nothing to this unit";
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+            TapObjectByName("StorageObjectParent");
+            TapObjectByName("ValueOkButton");
+            return run.IsDone();
+        },
+        60));
+    EXPECT_EQ(neighbour->StorageObjects.size(), 1u);
+
+    // An icon tapped while no unit is being collected can still be taken afterwards.
+    StorageObjectSO item;
+    item.price = 5;
+    engine::GameObject* icon = engine::GameObject::CreateWith<engine::RectTransform>("Icon");
+    icon->AddComponent<StorageObjectUI>()->ObjectSettings = &item;
+    auto* tap = icon->AddComponent<StorageItemClickableUI>();
+    const float collected = manager->StartingPrice;
+    tap->OnTap();
+    EXPECT_EQ(manager->StartingPrice, collected);
+    manager->ItemStages->ChangeStage(ItemClickableStage::PickingObject);
+    tap->OnTap();
+    world.Step(2.0);
+    EXPECT_TRUE(icon->GetComponent<StorageObjectUI>()->Removed);
+    EXPECT_EQ(manager->StartingPrice, collected + 5);
+    (void)other;
+}
+
+// A box opened at the screen's edge opens its popup whole on the screen, where its icons can be taken.
+TEST_F(CollectingItems, AnUnboxingPopupOpensWithinTheScreen)
+{
+    StorageItemStageController* stages = manager->ItemStages.get();
+    StorageObjectSO item;
+    item.price = 5;
+    for (const engine::Vector3 at : {engine::Vector3(-120, 500, 0), engine::Vector3(600, 990, 0), engine::Vector3(270, 480, 0)}) {
+        engine::GameObject* copy = engine::GameObject::Instantiate(stages->UnboxingPrefab, stages->UnboxingParent->transform());
+        auto* popup = copy->GetComponent<UI_UnboxingPanel>();
+        ASSERT_NE(popup, nullptr);
+        copy->transform()->SetPosition(at);
+        popup->ClearParentAndReset();
+        stages->StartRoutine(popup->ShowPanelRoutine({&item}, false, false));
+        world.Step(1.0);
+        const engine::Rect body = dynamic_cast<engine::RectTransform*>(popup->AnimatablePanel->transform())->worldRect();
+        EXPECT_GE(body.xMin(), 0.0f) << at.x;
+        EXPECT_LE(body.xMax(), 540.0f) << at.x;
+        EXPECT_GE(body.yMin(), 0.0f) << at.y;
+        EXPECT_LE(body.yMax(), 960.0f) << at.y;
+        if (at.x == 270) {
+            EXPECT_EQ(copy->transform()->position().x, 270.0f) << "a popup that fits stays where it opened";
+        }
+    }
 }
