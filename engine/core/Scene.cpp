@@ -87,7 +87,21 @@ Scene* SceneManager::LoadSceneNow(const std::string& name)
     if (Engine* e = Engine::Current())
         for (GameObject* r : roots)
             if (r->life()->alive && r->activeInHierarchy()) e->Activate(r);
+    // A copy: a listener may add or remove listeners.
+    std::vector<std::pair<int, LoadedListener>> listeners = loadedListeners_;
+    for (auto& [id, listener] : listeners) listener(*s);
     return s;
+}
+
+int SceneManager::AddSceneLoadedListener(LoadedListener listener)
+{
+    loadedListeners_.emplace_back(nextListenerId_, std::move(listener));
+    return nextListenerId_++;
+}
+
+void SceneManager::RemoveSceneLoadedListener(int id)
+{
+    std::erase_if(loadedListeners_, [id](const auto& l) { return l.first == id; });
 }
 
 void SceneManager::UnloadSceneNow(const std::string& name)
@@ -195,6 +209,7 @@ void SceneManager::Clear()
     scenes_.clear();
     active_ = nullptr;
     persistent_ = nullptr;
+    loadedListeners_.clear();
 }
 
 } // namespace engine

@@ -84,6 +84,11 @@ public:
     // Moves a root object into the persistent scene.
     void DontDestroyOnLoad(GameObject* go);
 
+    // Told after every load, once the new scene's objects are awake and enabled.
+    using LoadedListener = std::function<void(Scene&)>;
+    int AddSceneLoadedListener(LoadedListener listener);
+    void RemoveSceneLoadedListener(int id);
+
     // Engine use: runs the queued loads and unloads.
     void ProcessPending();
     void Clear();
@@ -99,6 +104,8 @@ private:
     std::vector<Pending> pending_;
     Scene* active_ = nullptr;
     Scene* persistent_ = nullptr;
+    std::vector<std::pair<int, LoadedListener>> loadedListeners_;
+    int nextListenerId_ = 1;
 };
 
 } // namespace engine

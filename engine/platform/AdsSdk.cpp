@@ -40,6 +40,7 @@ struct State {
     std::string gameId;
     bool testMode = false;
     bool initRequested = false, initialized = false, initErrorReported = false;
+    int initializeCalls = 0;
     double initAt = 0;
     std::vector<Placement> placements;
     std::vector<AdsListener*> listeners;
@@ -193,6 +194,7 @@ void AdsSdk::Initialize(const std::string& gameId, bool testMode)
 {
     Attach();
     State& s = S();
+    ++s.initializeCalls;
     s.gameId = gameId;
     s.testMode = testMode;
     if (s.initialized) return;
@@ -203,6 +205,7 @@ void AdsSdk::Initialize(const std::string& gameId, bool testMode)
 }
 
 bool AdsSdk::isInitialized() { return S().initialized; }
+int AdsSdk::initializeCalls() { return S().initializeCalls; }
 const std::string& AdsSdk::gameId() { return S().gameId; }
 bool AdsSdk::testMode() { return S().testMode; }
 

@@ -41,6 +41,8 @@ class AdsSdk {
 public:
     static void Initialize(const std::string& gameId, bool testMode);
     static bool isInitialized();
+    // Calls of Initialize since the last Reset.
+    static int initializeCalls();
     static const std::string& gameId();
     static bool testMode();
 

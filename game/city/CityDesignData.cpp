@@ -7,7 +7,7 @@
 #include "engine/platform/Resources.h"
 #include "game/auction/AuctionDesignData.h"
 #include "game/core/GameDataCache.h"
-#include "game/core/SomethingForSomethigSO.h"
+#include "game/ui/SomethingForSomethigSO.h"
 #include "game/storage/StorageDesignData.h"
 
 namespace {

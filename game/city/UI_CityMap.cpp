@@ -6,7 +6,7 @@
 #include "game/city/UI_StoragePlace.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/core/localisation/LocalizationManager.h"
-#include "game/core/SomethingForSomethigSO.h"
+#include "game/ui/SomethingForSomethigSO.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 
 void UI_CityRibbonParent::SetCityRibonColor(CityRibonColor color)

@@ -9,6 +9,7 @@
 #include "game/counters/ParticleToTarget.h"
 #include "game/counters/UI_Panel_LevelUp.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
+#include "game/ui/UI_Button_Aquirable.h"
 #include "game/ui/UI_PanelTemplates.h"
 
 using engine::Color;
@@ -39,17 +40,16 @@ void FillLevelUp(UI_Panel_LevelUp& panel, PanelFrame& frame, const SomethingForS
     layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     panel.FitterLayoutGroup = layout;
     RectTransform* icon = PanelNode("WhatToAquire", row, {0, 0}, {100, 100});
-    panel.WhatToAquire = PanelFill(icon, Color(0.30f, 0.75f, 0.95f, 1));
+    // The price button's service gives it the picture of what is got.
+    panel.WhatToAquire = PanelFill(icon, Color(1, 1, 1, 1));
+    panel.WhatToAquire->preserveAspect = true;
     RectTransform* count = PanelNode("WhatToAquireCount", row, {0, 0}, {260, 110});
     PanelLabel(count, 72, kInk);
     panel.WhatToAquireCount = count->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
     panel.WhatToAquireCount->thisText = count->gameObject()->GetComponent<engine::Text>();
 
-    RectTransform* watch = PanelNode("DoubleRewardButton", body, {0, -300}, {560, 140});
-    PanelFill(watch, Color(0.20f, 0.62f, 0.30f, 1), true);
-    panel.AquirableButton = watch->gameObject()->AddComponent<engine::Button>();
-    KeyLabel(PanelNode("Text", watch, {0, 0}, {540, 120}), UIPanels::Double_Reward, 56, Color(1, 1, 1, 1));
-    panel.ButtonSettings = reward;
+    panel.AquirableButton = BuildAquirableButton("DoubleRewardButton", body, {0, -300}, {600, 150});
+    panel.AquirableButton->ButtonSettings = reward;
 }
 } // namespace
 

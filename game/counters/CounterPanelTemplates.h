@@ -4,7 +4,7 @@
 // persistent hub).
 
 #include "engine/core/GameObject.h"
-#include "game/core/SomethingForSomethigSO.h"
+#include "game/ui/SomethingForSomethigSO.h"
 
 // The panel of one level gained, offering `reward` (its count and its ads).
 engine::Template MakeLevelUpPanelTemplate(SomethingForSomethigSO reward);

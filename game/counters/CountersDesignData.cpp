@@ -29,15 +29,8 @@ CountersDesignData CountersDesignData::Read(engine::DataReader& r)
     });
     d.FirstLevelCompletionPoints = r.Int("FirstLevelCompletionPoints", DataRange<int>::AtLeast(1));
     d.NextLevelPointMultiplyerPercent = r.Float("NextLevelPointMultiplyerPercent", DataRange<float>(1.0f, 10.0f));
-    const auto reward = [](engine::DataReader& e) {
-        SomethingForSomethigSO s;
-        s.Getting = static_cast<GameAquirableTypes>(e.Int("Getting", DataRange<int>(0, 6)));
-        s.howMuchGet = e.Int("howMuchGet", DataRange<int>::AtLeast(0));
-        s.NeedToWatchAd = e.OptionalInt("NeedToWatchAd", 0, DataRange<int>::AtLeast(0));
-        return s;
-    };
-    d.LevelUpReward = r.Object<SomethingForSomethigSO>("LevelUpReward", reward);
-    d.FreePowerUpOffer = r.Object<SomethingForSomethigSO>("FreePowerUpOffer", reward);
+    d.LevelUpReward = r.Object<SomethingForSomethigSO>("LevelUpReward", &SomethingForSomethigSO::Read);
+    d.FreePowerUpOffer = r.Object<SomethingForSomethigSO>("FreePowerUpOffer", &SomethingForSomethigSO::Read);
     return d;
 }
 

@@ -4,7 +4,7 @@
 // managers.
 
 #include "game/core/TimeBasedRepeatableSettings.h"
-#include "game/core/SomethingForSomethigSO.h"
+#include "game/ui/SomethingForSomethigSO.h"
 
 namespace engine {
 class DataReader;

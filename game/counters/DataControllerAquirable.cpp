@@ -3,7 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "game/core/audio/SoundManager.h"
 
-void DataControllerAquirable::Awake() { BindBuyMoreButton(); }
+void DataControllerAquirable::Awake()
+{
+    DataController::Awake();
+    BindBuyMoreButton();
+}
 
 void DataControllerAquirable::BindBuyMoreButton()
 {
@@ -13,7 +17,9 @@ void DataControllerAquirable::BindBuyMoreButton()
     BuyMoreButton->onClick.AddListener([self] {
         if (self) self->SetBuyMoreButtonEvent();
     });
-    BuyMoreButton->onClick.AddListener([] { SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f); });
+    BuyMoreButton->onClick.AddListener([] {
+        if (SoundManager::instance) SoundManager::instance->PlayAudio(SoundFxTypes::ButtonClick, 1.0f);
+    });
 }
 
 void DataControllerAquirable::ShowHideAquirableButton(bool show)

@@ -1,6 +1,6 @@
 #pragma once
-// A counter display with an optional buy-more button beside it: the button's
-// handlers are the display's own (what buying more of it opens) and a click.
+// An on-screen counter that may carry a buy-more button: once created, the
+// button runs the counter's own buy-more action and the click sound.
 
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
@@ -8,11 +8,12 @@
 
 class DataControllerAquirable : public DataController {
 public:
-    engine::Ref<engine::Button> BuyMoreButton;
+    engine::Ref<engine::Button> BuyMoreButton;  // may be absent
+
+    virtual void SetBuyMoreButtonEvent() = 0;
+    void ShowHideAquirableButton(bool show);
 
     void Awake() override;
     // Awake does it; a builder that sets the button after the display woke calls it again.
     void BindBuyMoreButton();
-    virtual void SetBuyMoreButtonEvent() {}
-    void ShowHideAquirableButton(bool show);
 };

@@ -1,9 +1,11 @@
 #pragma once
 // The diamonds display.
 
-#include "game/counters/DataController.h"
+#include "game/counters/DataControllerAquirable.h"
 
-class DiamondsController : public DataController {
+class DiamondsController : public DataControllerAquirable {
 public:
     DataManagersTypes ConnectTo() const override { return DataManagersTypes::diamondsManager; }
+    // Opens the store on Gems.
+    void SetBuyMoreButtonEvent() override;
 };

@@ -5,13 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/counters/DataController.h"
+#include "game/counters/DataControllerAquirable.h"
 
-class EnergyController : public DataController {
+class EnergyController : public DataControllerAquirable {
 public:
     engine::Ref<engine::GameObject> TimerParent;  // may be absent
     engine::Ref<engine::Text> TimerText;          // may be absent
 
     DataManagersTypes ConnectTo() const override { return DataManagersTypes::energyManager; }
     std::string GetString(int oldValue, int newValue, int MaxValue) override;
+    // Opens the store on Energy.
+    void SetBuyMoreButtonEvent() override;
 };

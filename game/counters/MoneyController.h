@@ -1,9 +1,11 @@
 #pragma once
 // The money display.
 
-#include "game/counters/DataController.h"
+#include "game/counters/DataControllerAquirable.h"
 
-class MoneyController : public DataController {
+class MoneyController : public DataControllerAquirable {
 public:
     DataManagersTypes ConnectTo() const override { return DataManagersTypes::moneyManager; }
+    // Opens the store on Money.
+    void SetBuyMoreButtonEvent() override;
 };

@@ -2,9 +2,8 @@
 
 #include "game/animation/AnimateTransformExtensions.h"
 #include "game/animation/AnimateNumbers.h"
-#include "game/core/PernamentScene.h"
 #include "game/core/audio/SoundManager.h"
-#include "game/core/services/AquirableService.h"
+#include "game/core/localisation/LocalizationManager.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 
 using engine::Ref;
@@ -13,37 +12,36 @@ using engine::Routine;
 namespace {
 void PayReward(GameAquirableTypes what, int howMuch)
 {
-    PernamentScene* hub = PernamentScene::instance;
-    if (AquirableService* aquirables = hub ? hub->Aquirables() : nullptr) aquirables->GettingReward(what, howMuch);
-}
-
-std::string CountText(GameAquirableTypes what, int value)
-{
-    return std::to_string(value) + (what == GameAquirableTypes::Money ? "$" : " X");
+    if (AquirableButtonsService* service = AquirableButtonsService::current) service->GettingReward(what, howMuch);
 }
 } // namespace
 
 void UI_Panel_LevelUp::InitializeProgressButton(std::function<void()> /*ButtonAction*/) {}
 
+SomethingForSomethigSO UI_Panel_LevelUp::Reward() const
+{
+    return AquirableButton ? AquirableButton->ButtonSettings : SomethingForSomethigSO();
+}
+
 void UI_Panel_LevelUp::Initialize(std::shared_ptr<PanelDataClass> panelData)
 {
     if (SoundManager::instance) SoundManager::instance->PlayAudioDelayed(SoundFxTypes::YouLevelUp, 0.25f, 1.0f);
-    HalvedOriginalValue = ButtonSettings.howMuchGet / 2;
+    HalvedOriginalValue = Reward().howMuchGet / 2;
     // The life cycle keeps the set it starts with, so the close handler needs one to fill.
     if (!panelActions) panelActions = std::make_shared<UI_Panel_Actions>();
     LevelUpData = std::dynamic_pointer_cast<::LevelUpData>(panelData);
-    // No rewarded-ads service plays ads yet: a reward that needs them is not
-    // offered rather than paid without them.
-    if (AquirableButton && ButtonSettings.NeedToWatchAd > 0) AquirableButton->gameObject()->SetActive(false);
     if (AquirableButton) {
-        AquirableButton->onClick.RemoveAllListeners();
         Ref<UI_Panel_LevelUp> self(this);
-        AquirableButton->onClick.AddListener([self] {
-            if (self) self->UseAquirableButton();
-        });
+        const std::string doubleReward = LocalizationManager::Instance
+                                             ? LocalizationManager::Instance->GetEnumText(UIPanels::Double_Reward)
+                                             : std::string();
+        AquirableButton->InitializeAqurable(
+            [self] {
+                if (self) self->AdWatchedSuccesully();
+            },
+            "{0}X", "{0}X", doubleReward);
+        AquirableButton->InitializeGettings(WhatToAquire.get(), WhatToAquireCount.get(), HalvedOriginalValue);
     }
-    const int shown = HalvedOriginalValue != 0 ? HalvedOriginalValue : ButtonSettings.howMuchGet;
-    if (WhatToAquireCount) WhatToAquireCount->Initialize(CountText(ButtonSettings.Getting, shown));
     if (LevelUpText) LevelUpText->SetText(LevelUpData ? std::to_string(LevelUpData->NewLevel) : std::string());
 }
 
@@ -73,23 +71,18 @@ void UI_Panel_LevelUp::CloseAndPayHalf()
     if (fullRewardPaid_) return;  // the button paid the whole reward: nothing more on closing
     // Changed in place: the life cycle holds this set, not the field.
     if (!panelActions) panelActions = std::make_shared<UI_Panel_Actions>();
-    const GameAquirableTypes what = ButtonSettings.Getting;
+    // Closing ends an ads offer of the button that is still running: the reward is paid once.
+    if (AquirableButton) AquirableButton->AbandonPress();
+    const GameAquirableTypes what = Reward().Getting;
     const int half = HalvedOriginalValue;
     *panelActions = UI_Panel_Actions(nullptr, nullptr, nullptr, [what, half] { PayReward(what, half); });
 }
 
-void UI_Panel_LevelUp::UseAquirableButton()
-{
-    if (fullRewardPaid_ || halfRewardQueued_ || ButtonSettings.NeedToWatchAd > 0) return;
-    fullRewardPaid_ = true;
-    PayReward(ButtonSettings.Getting, ButtonSettings.howMuchGet);
-    AdWatchedSuccesully();
-}
-
 void UI_Panel_LevelUp::AdWatchedSuccesully()
 {
+    fullRewardPaid_ = true;
     StartRoutine(ScaleDownButton(Ref<UI_Panel_LevelUp>(this)));
-    if (WhatToAquireCount) WhatToAquireCount->Initialize(std::to_string(ButtonSettings.howMuchGet));
+    if (WhatToAquireCount) WhatToAquireCount->Initialize(std::to_string(Reward().howMuchGet));
 }
 
 Routine UI_Panel_LevelUp::ScaleDownButton(Ref<UI_Panel_LevelUp> self)
@@ -97,7 +90,9 @@ Routine UI_Panel_LevelUp::ScaleDownButton(Ref<UI_Panel_LevelUp> self)
     if (!self) co_return;
     engine::RoutineHandle fitting = self->StartRoutine(SizeFitterFit(self));
     if (self->AquirableButton) {
-        auto shrink = AnimateTransformExtensions::AnimateLocalScale(self->AquirableButton->transform(), 0.5f,
+        engine::Transform* shown = self->AquirableButton->butonCtrl ? self->AquirableButton->butonCtrl->transform()
+                                                                    : self->AquirableButton->transform();
+        auto shrink = AnimateTransformExtensions::AnimateLocalScale(shown, 0.5f,
                                                                     engine::Vector3::zero());
         shrink->withUnscaledDeltaTime(true);
         Routine run = shrink->Run();

@@ -1,6 +1,7 @@
 #pragma once
 // The panel of one level gained: the reward is paid once, either half of it
-// on closing or the whole of it by the button, which then shrinks away.
+// on closing or the whole of it by the price button (after its ads), which
+// then shrinks away.
 
 #include <memory>
 
@@ -11,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/counters/LevelUpData.h"
-#include "game/core/SomethingForSomethigSO.h"
+#include "game/ui/UI_Button_Aquirable.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 #include "game/ui/UI_Panel_Logic_Abstact.h"
 
@@ -22,9 +23,8 @@ public:
     engine::Ref<engine::UiImage> WhatToAquire;
     engine::Ref<LocalizedTextmeshProInRuntime> WhatToAquireCount;
     engine::Ref<engine::LayoutGroup> FitterLayoutGroup;
-    // The watch-ads button and its reward record (scene data).
-    engine::Ref<engine::Button> AquirableButton;
-    SomethingForSomethigSO ButtonSettings;
+    // The watch-ads button; its record is the reward (scene data).
+    engine::Ref<UI_Button_Aquirable> AquirableButton;
     int HalvedOriginalValue = 0;
 
     void InitializeProgressButton(std::function<void()> ButtonAction) override;
@@ -33,8 +33,7 @@ public:
     engine::Routine EndRoutinePanelSpecific() override;
     void OveriddeCloseButton() override;
 
-    // The button's transaction: the full reward, then the button goes.
-    void UseAquirableButton();
+    // After the button's transaction has paid the full reward: the button goes.
     void AdWatchedSuccesully();
 
 private:
@@ -42,6 +41,7 @@ private:
     static engine::Routine ScaleDownButton(engine::Ref<UI_Panel_LevelUp> self);
     static engine::Routine SizeFitterFit(engine::Ref<UI_Panel_LevelUp> self);
     void CloseAndPayHalf();
+    SomethingForSomethigSO Reward() const;
 
     bool fullRewardPaid_ = false;
     bool halfRewardQueued_ = false;

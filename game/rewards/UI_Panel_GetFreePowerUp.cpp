@@ -1,12 +1,9 @@
 #include "game/rewards/UI_Panel_GetFreePowerUp.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/auction/PowerUpsManagers.h"
 #include "game/bidding/PowerUpPanelTemplates.h"
-#include "game/core/PernamentScene.h"
 #include "game/core/localisation/LocalizationManager.h"
-#include "game/rewards/AquirableManager.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
@@ -19,43 +16,15 @@ void UI_Panel_GetFreePowerUp::OveriddeCloseButton() { CloseButtonOnlyCloses(); }
 
 void UI_Panel_GetFreePowerUp::Initialize(std::shared_ptr<PanelDataClass>)
 {
+    if (!GetFreePowerUpBtn) return;
     const std::string label =
         LocalizationManager::Instance ? LocalizationManager::Instance->GetEnumText(Scene_Garage_UI::FreePowerUp) : "";
-    InitializeAqurable(
+    // Served once: the button stays busy after its press, so a second tap draws nothing.
+    GetFreePowerUpBtn->InitializeAqurable(
         [] {
             if (PowerUpsManagers::instance) PowerUpsManagers::instance->GetRandomPoweUp();
         },
         "{0}", "{0}", label);
-}
-
-void UI_Panel_GetFreePowerUp::InitializeAqurable(std::function<void()> ButtonAction, std::string,
-                                                 std::string, std::string _EndFormattedString)
-{
-    buttonAction_ = std::move(ButtonAction);
-    // Nothing to pay shows on this button: its caption is the last of the three texts.
-    if (GetFreePowerUpBtnText) GetFreePowerUpBtnText->Initialize(_EndFormattedString);
-    if (!GetFreePowerUpBtn) return;
-    if (ButtonSettings.NeedToWatchAd > 0) {
-        engine::Log::Info("The free power-up asks for ads, which cannot be played yet: it is not offered");
-        GetFreePowerUpBtn->gameObject()->SetActive(false);
-        return;
-    }
-    GetFreePowerUpBtn->onClick.RemoveAllListeners();
-    Ref<UI_Panel_GetFreePowerUp> self(this);
-    GetFreePowerUpBtn->onClick.AddListener([self] {
-        if (self) self->Use();
-    });
-}
-
-void UI_Panel_GetFreePowerUp::Use()
-{
-    // The record's price is met once: a second tap draws nothing more.
-    if (used_) return;
-    used_ = true;
-    if (GetFreePowerUpBtn) GetFreePowerUpBtn->SetInteractable(false);
-    if (PernamentScene* hub = PernamentScene::instance; hub && hub->aguirableManager)
-        hub->aguirableManager->GettingReward(ButtonSettings.Getting, ButtonSettings.howMuchGet);
-    if (buttonAction_) buttonAction_();
 }
 
 Routine UI_Panel_GetFreePowerUp::OneFrame() { co_await engine::NextFrame(); }
@@ -86,13 +55,8 @@ void FillOffer(UI_Panel_GetFreePowerUp& p, PanelFrame& f, const SomethingForSome
         engine::RectTransform* slot = PanelNode("PowerUp", f.body, {(k - 1) * 190.0f, -50}, {150, 150});
         PanelFill(slot, engine::Color::white())->SetSprite(pictures[static_cast<size_t>(k)]);
     }
-    engine::Text* caption = nullptr;
-    engine::RectTransform* button = PanelNode("FreePowerUpButton", f.body, {0, -280}, {520, 160});
-    p.GetFreePowerUpBtn = PanelButton(button, UiLook::ButtonSpecial, &caption);
-    caption->SetAutoSize(true, 24, GameTheme().type.button);
-    p.GetFreePowerUpBtnText = caption->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
-    p.GetFreePowerUpBtnText->thisText = caption;
-    p.ButtonSettings = offer;
+    p.GetFreePowerUpBtn = BuildAquirableButton("FreePowerUpButton", f.body, {0, -280}, {560, 160});
+    p.GetFreePowerUpBtn->ButtonSettings = offer;
 }
 } // namespace
 

@@ -49,11 +49,14 @@
 #include "game/pawnshop/PawnShopPawnPeopleManager.h"
 #include "game/rewards/AdsManager.h"
 #include "game/rewards/AquirableManager.h"
+#include "game/rewards/RewardsDesignData.h"
+#include "game/rewards/UI_Panel_MultipleAdsWatchToGetProduct.h"
 #include "game/storage/ItemsDistributionManager.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialTemplates.h"
 #include "game/menu/QuitGameController.h"
 #include "game/ui/TransitionManager.h"
+#include "game/ui/UI_PanelTemplates.h"
 #include "game/ui/UI_PanelSpawner.h"
 
 using engine::GameObject;
@@ -100,6 +103,18 @@ void WireLeague(LeagueManager& league)
     if (!data.Finish()) engine::Log::Error(data.ErrorReport());
     if (const auto* l = data.Find<LeagueDesignData>("League")) l->ApplyTo(league);
     RegisterLeaguePanels();
+}
+
+// Button looks and ads settings from data/rewards/Rewards.json; a fault there is
+// reported and the buttons go plain, the ads unstarted.
+void WireRewards(PernamentScene& hub)
+{
+    engine::DataRegistry data;
+    LoadRewardsDesignData(data);
+    if (!data.Finish()) engine::Log::Error(data.ErrorReport());
+    if (const auto* r = data.Find<RewardsDesignData>("Rewards"); r && hub.aguirableManager && hub.adsManager)
+        r->ApplyTo(*hub.aguirableManager, *hub.adsManager);
+    RegisterPanelTemplate(GenericPanelType::MultipleAdsWatchToGetProduct, MakeMultipleAdsPanelTemplate());
 }
 } // namespace
 
@@ -179,6 +194,7 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     FindingsPawnShop::Find = []() -> FindingsPawnShop* {
         return PernamentScene::instance ? PernamentScene::instance->pawnShopmanager.get() : nullptr;
     };
+    WireRewards(*hub);
     hub->ParticleToTargetPrefab = MakeRewardBurstTemplate();
     return root;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/core/GameTakeTypes.h"
+#include "game/core/localisation/TextKeysRewards.h"
 
 enum class buttonType : int { DefaultBlue = 0, DefaultGreen = 1, DefaultYellow = 2, DefaultPurple = 3 };
 
@@ -30,4 +31,19 @@ class SpendingButtonPresets {
 public:
     GameTakeTypes TakeType = GameTakeTypes::NONE;
     buttonType butonType = buttonType::DefaultBlue;
+};
+
+// The icon of what a button gives.
+class GameAquirablesSpritePresets {
+public:
+    GameAquirableTypes AqurableType = GameAquirableTypes::NONE;
+    std::shared_ptr<const engine::Sprite> TypeImage;
+};
+
+// The icon of what a button takes: its own picture, else that of a reward kind.
+class GameTakeableSpritePresets {
+public:
+    GameTakeTypes TakeType = GameTakeTypes::NONE;
+    GameAquirableTypes sameAqurableType = GameAquirableTypes::NONE;
+    std::shared_ptr<const engine::Sprite> TypeImage;
 };

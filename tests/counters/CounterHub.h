@@ -34,6 +34,7 @@
 #include "game/core/audio/SoundManager.h"
 #include "game/counters/EnergyController.h"
 #include "game/counters/MoneyController.h"
+#include "game/counters/CounterPanelTemplates.h"
 #include "game/counters/UI_Panel_LevelUp.h"
 #include "game/pawnshop/PawnShopManager.h"
 #include "game/rewards/AquirableManager.h"
@@ -85,7 +86,7 @@ struct CounterHub {
         spawner = hub->panelSpawner.get();
         pawnShop = engine::GameObject::Create("CountingPawnShop")->AddComponent<CountingPawnShop>();
         levels->pawnShopManager = pawnShop;
-        // The game registers no level-up panel of its own yet: this one carries `reward`.
+        // The level-up panel with the test's reward in place of the design data's.
         spawner->AllPanelPrefabs.resize(std::max(spawner->AllPanelPrefabs.size(), static_cast<size_t>(kGenericPanelTypeCount)));
         spawner->AllPanelPrefabs[static_cast<size_t>(GenericPanelType::LevelUp)] = LevelUpPanel();
         before(*this);
@@ -96,25 +97,13 @@ struct CounterHub {
     PlayerSavedData& player() { return *saves->LastSavedData.PlayerSavedData; }
     engine::FixedClock& Clock() { return world.Clock(); }
 
+    // The game's own level-up panel, carrying `reward` as it stands when the panel opens.
     engine::Template LevelUpPanel()
     {
         SomethingForSomethigSO* settings = &reward;
-        return engine::Template("UI_Panel_LevelUp", [settings](engine::GameObject& root) {
-            auto* panel = root.AddComponent<UI_Panel_LevelUp>();
-            auto* anim = root.AddComponent<AnimUIPanelOpenableBG>();
-            anim->ClosingButton = engine::GameObject::CreateWith<engine::RectTransform>("Close", root.transform())
-                                      ->AddComponent<engine::Button>();
-            panel->UIOpenable = anim;
-            panel->LevelUpText = engine::GameObject::CreateWith<engine::RectTransform>("Level", root.transform())
-                                     ->AddComponent<engine::Text>();
-            auto* count = engine::GameObject::CreateWith<engine::RectTransform>("Count", root.transform());
-            count->AddComponent<engine::Text>();
-            panel->WhatToAquireCount = count->AddComponent<LocalizedTextmeshProInRuntime>();
-            panel->WhatToAquireCount->thisText = count->GetComponent<engine::Text>();
-            panel->AquirableButton = engine::GameObject::CreateWith<engine::RectTransform>("Watch", root.transform())
-                                         ->AddComponent<engine::Button>();
-            panel->ButtonSettings = *settings;
-        });
+        return engine::Template(
+            "UI_Panel_LevelUp", [settings](engine::GameObject& root) { MakeLevelUpPanelTemplate(*settings).build(root); },
+            [] { return std::make_unique<engine::RectTransform>(); });
     }
 
     // The live components of a kind in the loaded scenes.

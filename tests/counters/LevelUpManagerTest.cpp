@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <set>
 
+#include "engine/platform/AdsSdk.h"
 #include "tests/counters/CounterHub.h"
 
 namespace {
@@ -29,8 +31,9 @@ struct Shown {
     int mostAtOnce = 0;
 };
 
-// Closes each level-up panel once it runs, noting its level, until the award has played out.
-Shown CloseEveryPanel(CounterHub& h, bool useButtonFirst = false)
+// Closes each level-up panel once it runs, noting its level, until the award
+// has played out; beforeClose runs on each panel first.
+Shown CloseEveryPanel(CounterHub& h, const std::function<void(UI_Panel_LevelUp*)>& beforeClose = nullptr)
 {
     Shown shown;
     std::set<int> seen;
@@ -41,7 +44,7 @@ Shown CloseEveryPanel(CounterHub& h, bool useButtonFirst = false)
         for (UI_Panel_LevelUp* p : open) {
             if (!p->PanelRoutine || !seen.insert(p->GetInstanceID()).second) continue;
             shown.levels.push_back(p->LevelUpData ? p->LevelUpData->NewLevel : -1);
-            if (useButtonFirst) p->AquirableButton->onClick.Invoke();
+            if (beforeClose) beforeClose(p);
             p->UIOpenable->ClosingButton->onClick.Invoke();
             p->UIOpenable->ClosingButton->onClick.Invoke();  // a second tap pays nothing more
         }
@@ -116,25 +119,26 @@ TEST(LevelUpManager, WithoutABarThePanelsStillShowAndPawningIsAsked)
 }
 
 // The reward is paid exactly once: half of it on closing, or the whole of it
-// by the button, after which closing pays nothing more. A reward that needs
-// ads is not offered on the button while no ads service can play them.
+// by the price button once its ads have been watched, after which closing
+// pays nothing more. An ad skipped, or a close while the ad still plays,
+// leaves only the half.
 TEST(LevelUpManager, PanelPaysItsRewardOnceByTheButtonOrHalfOnClose)
 {
+    enum class Use { CloseOnly, Button, ButtonAdSkipped, CloseDuringTheAd };
     const struct {
         int ads;
-        bool useButton;
-        bool buttonShown;
+        Use use;
         int paid;
     } cases[] = {
-        {0, false, true, 3},
-        {0, true, true, 7},
-        {1, false, false, 3},
-        {1, true, false, 3},
+        {0, Use::CloseOnly, 3}, {0, Use::Button, 7},          {1, Use::CloseOnly, 3},
+        {1, Use::Button, 7},    {1, Use::ButtonAdSkipped, 3}, {1, Use::CloseDuringTheAd, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "ads " << c.ads << (c.useButton ? ", button, then close" : ", close only"));
+        SCOPED_TRACE(testing::Message() << "ads " << c.ads << ", case " << static_cast<int>(c.use));
         CounterHub h;
         h.reward.NeedToWatchAd = c.ads;
+        h.Run(3.0);  // the ads stand-in starts and has a rewarded ad ready
+        if (c.use == Use::ButtonAdSkipped) engine::AdsSdk::QueueAnswer("Rewarded Android", engine::AdsAnswer::Skipped);
         const int money = h.player().MoneyCount;
         h.levels->AddValue(2000);
         h.Run(2.0);
@@ -142,8 +146,15 @@ TEST(LevelUpManager, PanelPaysItsRewardOnceByTheButtonOrHalfOnClose)
         ASSERT_EQ(open.size(), 1u);
         EXPECT_EQ(open[0]->WhatToAquireCount->thisText->text(), "3$");
         EXPECT_EQ(open[0]->LevelUpText->text(), "2");
-        EXPECT_EQ(open[0]->AquirableButton->gameObject()->activeSelf(), c.buttonShown);
-        CloseEveryPanel(h, c.useButton);
+        ASSERT_TRUE(open[0]->AquirableButton->butonCtrl->Button->interactable());
+        CloseEveryPanel(h, [&](UI_Panel_LevelUp* p) {
+            if (c.use == Use::CloseOnly) return;
+            ASSERT_TRUE(p->AquirableButton->butonCtrl->Button->Press());
+            EXPECT_FALSE(p->AquirableButton->butonCtrl->Button->Press()) << "a second tap starts nothing";
+            if (c.use == Use::CloseDuringTheAd || c.ads == 0) return;
+            h.Run(8.0);  // the ad plays to its end (or is skipped)
+        });
+        h.Run(8.0);  // an ad still playing after the close ends too
         EXPECT_EQ(h.player().MoneyCount, money + c.paid);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdsSdk.h"
 #include "engine/platform/AudioLog.h"
 #include "engine/platform/Clock.h"
 #include "game/core/PernamentScene.h"
@@ -26,6 +27,7 @@ public:
     {
         PlayerPrefs::UseInMemory();
         engine::AudioLog::Clear();
+        engine::AdsSdk::Reset();  // the ads stand-in keeps its state between tests
         RegisterSceneBuilders();
         engine::SceneManager::Get().Register(kHubScene, [](engine::Scene& s) { BuildPersistentHub(s); });
     }

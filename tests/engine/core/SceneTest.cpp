@@ -106,3 +106,22 @@ TEST_F(SceneTest, ObjectCreatedWithoutParentJoinsTheActiveScene)
     SceneManager::Get().UnloadSceneNow("City");
     EXPECT_EQ(engine.LiveObjectCount(), 0u);
 }
+
+// Listeners hear each load, now or queued, after the scene's objects are awake;
+// a removed listener hears nothing more.
+TEST_F(SceneTest, LoadedListenersHearEachLoadAfterTheSceneIsAwake)
+{
+    auto& sm = SceneManager::Get();
+    std::vector<std::string> heard;
+    const int id = sm.AddSceneLoadedListener([&heard](Scene& s) { heard.push_back("loaded " + s.name()); g_events.push_back(heard.back()); });
+    sm.LoadSceneNow("Menu");
+    sm.LoadSceneAsync("City");
+    engine.Step(0.1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"loaded Menu", "loaded City"}));
+    const auto awake = std::find(g_events.begin(), g_events.end(), "awake First");
+    EXPECT_LT(awake, std::find(g_events.begin(), g_events.end(), "loaded Menu"));
+    sm.RemoveSceneLoadedListener(id);
+    sm.UnloadSceneNow("Menu");
+    sm.LoadSceneNow("Menu");
+    EXPECT_EQ(heard.size(), 2u);
+}

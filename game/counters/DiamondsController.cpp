@@ -1,0 +1,5 @@
+#include "game/counters/DiamondsController.h"
+
+#include "game/ui/ShopData.h"
+
+void DiamondsController::SetBuyMoreButtonEvent() { OpenStoreOn(this, GameAquirableTypes::Gems); }

@@ -1,0 +1,5 @@
+#include "game/counters/MoneyController.h"
+
+#include "game/ui/ShopData.h"
+
+void MoneyController::SetBuyMoreButtonEvent() { OpenStoreOn(this, GameAquirableTypes::Money); }
