@@ -29,5 +29,5 @@ engine::Routine GarageResultScreens::ResultScreen(PlayerManager* players)
 {
     if (!resultPanel) return inner_->ResultScreen(players);
     resultPanel->CountsForCurrentLevel = VisitCountsForCurrentLevel();
-    return resultPanel->Play(players, &luckySpinMgr);
+    return resultPanel->Play(players, luckySpinMgr.get());
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Object.h"
 #include "game/auction/GarageVisitStages.h"
 #include "game/result/UI_GeneralUI.h"
-#include "game/result/UI_LuckySpin.h"
+#include "game/result/LuckySpinScreen.h"
 #include "game/result/UI_ResultPanel.h"
 
 class GarageResultScreens : public WrappedVisitScreens {
@@ -17,7 +17,7 @@ public:
 
     engine::Ref<UI_GeneralUI> GeneralUI;
     engine::Ref<UI_ResultPanel> resultPanel;
-    LuckySpinManager luckySpinMgr;  // stands in for the hub's spin manager
+    engine::Ref<LuckySpinPrize> luckySpinMgr;  // the garage scene's spin manager
 
     engine::Routine GeneralUIRun() override;
     engine::Routine UpdateStorageIndexUI(int current, int count) override;

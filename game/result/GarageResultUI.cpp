@@ -95,7 +95,6 @@ UI_ResultPanel* BuildResult(engine::RectTransform* content)
     engine::RectTransform* body = Node("Body", root, {0, 0}, {980, 1700}, UiLook::PanelBody);
     open->PanelRect = body;
     panel->OpenablePanel = open;
-    panel->luckySpin = Node("LuckySpin", root, {0, 0}, {10, 10})->gameObject()->AddComponent<UI_LuckySpin>();
     for (int k = 0; k < 4; ++k) {
         engine::RectTransform* row = Node("Row", body, {0, 640.0f - 230.0f * static_cast<float>(k)}, {900, 200}, UiLook::Card);
         auto* r = row->gameObject()->AddComponent<UI_PlayerResult>();
@@ -181,5 +180,6 @@ void InstallResultScreens(GamePlayManager& visit, const GarageResultUI& ui)
     auto screens = std::make_shared<GarageResultScreens>(visit.Screens);
     screens->GeneralUI = ui.GeneralUI;
     screens->resultPanel = ui.resultPanel;
+    screens->luckySpinMgr = ui.luckySpinMgr;
     visit.Screens = screens;
 }

@@ -9,11 +9,13 @@ class GamePlayManager;
 class UI_GeneralUI;
 class UI_ResultPanel;
 class UI_StorageValuePanel;
+class LuckySpinPrize;
 
 struct GarageResultUI {
     UI_GeneralUI* GeneralUI = nullptr;
     UI_ResultPanel* resultPanel = nullptr;
     UI_StorageValuePanel* StorageValuePanel = nullptr;
+    LuckySpinPrize* luckySpinMgr = nullptr;  // set with the result panel's spin screen by the scene
 };
 
 // Under the scene canvas's content; the result screen starts hidden.

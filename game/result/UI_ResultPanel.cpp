@@ -133,7 +133,7 @@ engine::Routine UI_ResultPanel::SizeFitterFit()
     }
 }
 
-engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinManager* luckySpingMgr)
+engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinPrize* luckySpingMgr)
 {
     if (!playerManager || !playerManager->ReturnMyself()) {
         engine::Log::Error("The result screen has no bidders to show: it is skipped");

@@ -13,7 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/counters/ParticleSpriteType.h"
-#include "game/result/UI_LuckySpin.h"
+#include "game/result/LuckySpinScreen.h"
 #include "game/result/UI_PlayerResult.h"
 #include "game/result/UI_StorageResult.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
@@ -22,7 +22,7 @@ class PlayerManager;
 
 class UI_ResultPanel : public engine::Component {
 public:
-    engine::Ref<UI_LuckySpin> luckySpin;
+    engine::Ref<LuckySpinScreen> luckySpin;
     engine::Ref<engine::LayoutGroup> myLayout;
     engine::Ref<engine::VerticalLayoutGroup> VLGScaleDownSpacing;
     engine::Ref<engine::LayoutElement> LEScaleDownSize;
@@ -36,7 +36,7 @@ public:
     // when the player replays a level he has already passed).
     bool CountsForCurrentLevel = true;
 
-    engine::Routine Play(PlayerManager* playerManager, LuckySpinManager* luckySpingMgr);
+    engine::Routine Play(PlayerManager* playerManager, LuckySpinPrize* luckySpingMgr);
     void FillPlayers(PlayerManager* playerManager);
     engine::Routine AnimateCharactersList(PlayerManager* playerManager, Player* mySelf);
     UI_PlayerResult* GetMyslefUIPanel(PlayerManager* playerManager);

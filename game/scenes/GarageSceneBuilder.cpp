@@ -38,6 +38,10 @@
 #include "game/findings/GarageFindingsScreens.h"
 #include "game/garage/GarageDesign.h"
 #include "game/result/GarageResultUI.h"
+#include "game/result/UI_ResultPanel.h"
+#include "game/rewards/LuckySpinDesignData.h"
+#include "game/rewards/LuckySpinManager.h"
+#include "game/rewards/UI_LuckySpin.h"
 #include "game/result/UI_Manager_Garage.h"
 #include "game/scenes/HubAuctionTutorial.h"
 #include "game/scenes/SceneScaffold.h"
@@ -358,7 +362,11 @@ void BuildGarageAuctionScene(engine::Scene& scene)
     auto tutorial = std::make_shared<HubAuctionTutorial>();
     if (screens.opponents) tutorial->OpponentsStartButton = screens.opponents->StartButton;
     visit->tutorial = tutorial;
-    const GarageResultUI result = BuildGarageResultUI(scaffold.content);
+    GarageResultUI result = BuildGarageResultUI(scaffold.content);
+    // The lucky spin over the result screen, which runs it.
+    const LuckySpinPieces spin = BuildLuckySpin(scaffold.content, LuckySpinDesignData::Load());
+    if (result.resultPanel) result.resultPanel->luckySpin = spin.screen;
+    result.luckySpinMgr = spin.manager;
     InstallResultScreens(*visit, result);
     CollectingItemsManager* collecting = BuildCollectingItems(scaffold.content, screens.stages);
     BuildFindingsPanelManager(scaffold.content);

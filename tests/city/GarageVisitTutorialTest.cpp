@@ -97,6 +97,8 @@ Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
         TapIfShown("Start");
         TapIfShown("CloseButton");  // the free power-up offer of a visit past the lessons
         TapIfShown("OkButton");
+        TapIfShown("SpinButton");        // a free lucky spin on the result screen,
+        TapIfShown("ExitButtonParent");  // then leaving it at its offer
         if (bid) TapIfShown("Bid");
         if (Collecting()) {
             TapObjectByName("StorageObjectParent");

@@ -19,6 +19,26 @@
 
 namespace resulttest {
 
+// A spin that turns no wheel: it clears the last prize and awards a fixed one,
+// counting its runs, so the screen's steps around it show.
+struct FixedPrizeSpin : LuckySpinScreen {
+    int StandInPrize = 0;
+    int RunCount = 0;
+    bool LastRunWasFree = false;
+    engine::Routine SkippablePlayRoutine(LuckySpinPrize* luckySpingMgr, bool isFree) override
+    {
+        ++RunCount;
+        LastRunWasFree = isFree;
+        return Award(engine::Ref<LuckySpinPrize>(luckySpingMgr), StandInPrize);
+    }
+    static engine::Routine Award(engine::Ref<LuckySpinPrize> prize, int value)
+    {
+        if (prize) prize->PriceWon = 0;
+        co_await engine::Seconds(0.5f);
+        if (prize) prize->PriceWon = value;
+    }
+};
+
 inline engine::GameObject* Child(const char* name, engine::Transform* parent)
 {
     return engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
@@ -29,8 +49,8 @@ struct ResultWorld {
     CharacterSO characters[4];
     PlayerManager* players = nullptr;
     UI_ResultPanel* panel = nullptr;
-    UI_LuckySpin* spin = nullptr;
-    LuckySpinManager spinMgr;
+    FixedPrizeSpin* spin = nullptr;
+    LuckySpinPrize* spinMgr = nullptr;
 
     // Profits by seat (opponents 0-2, the player last); each is one unit bought at 1000.
     explicit ResultWorld(std::vector<int> profits, StorageGoalType goal = StorageGoalType::EarnMoney, int storageGoal = 5000,
@@ -56,7 +76,8 @@ struct ResultWorld {
         engine::GameObject* root = Child("UI_ResultPanel", nullptr);
         root->SetActive(false);
         panel = root->AddComponent<UI_ResultPanel>();
-        spin = Child("LuckySpin", root->transform())->AddComponent<UI_LuckySpin>();
+        spin = Child("LuckySpin", root->transform())->AddComponent<FixedPrizeSpin>();
+        spinMgr = Child("LuckySpinManager", root->transform())->AddComponent<LuckySpinPrize>();
         panel->luckySpin = spin;
         for (int k = 0; k < 4; ++k) {
             engine::GameObject* row = Child("Row", root->transform());
@@ -92,7 +113,7 @@ struct ResultWorld {
     template <typename F>
     void Play(F each, double step = 0.05)
     {
-        engine::RoutineHandle run = players->StartRoutine(panel->Play(players, &spinMgr));
+        engine::RoutineHandle run = players->StartRoutine(panel->Play(players, spinMgr));
         for (int frame = 0; frame < 4000 && run.IsRunning(); ++frame) {
             h.engine.Step(step);
             each();

@@ -67,6 +67,7 @@ std::string Script()
         "  tap-object-if StorageObjectParent\n"
         "  tap-object-if UnboxingIcon\n"
         "  tap-object-if ValueOkButton\n"
+        "  tap-object-if ExitButtonParent\n"  // the lucky spin, left at its offer
         "  wait-seconds 0.5\n"
         "end\n"
         "wait-object 60 OkButton\n"

@@ -11,7 +11,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 out="$bin/test-output/main_road"
 rm -rf "$out" "$out-window"
-shots="menu city garage bidding collecting unboxing unit_value burst result levelup findings city_after facility"
+shots="menu city garage bidding collecting unboxing unit_value spin_offer spin_won spin_second_offer burst result levelup findings city_after facility"
 
 # The game's data with a first level that one visit's profit completes.
 cp -r "$here/../../data" "$dir/data"
