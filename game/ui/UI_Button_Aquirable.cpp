@@ -1,6 +1,8 @@
 #include "game/ui/UI_Button_Aquirable.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -91,6 +93,40 @@ void UI_Button_Aquirable::FillButtonSettings(const SomethingForSomethigSO& butto
     FillButtonText(FormatText(EndFormattedString, {std::string()}), ButtonTextPlacement::End);
     FillButtonIcon(presets.IconSprite, AdButonRotation);
     if (ctrl && ctrl->ButtonImage && !nothingToPay) ctrl->ButtonImage->gameObject()->SetActive(true);
+    FitTextsToPlate();
+}
+
+// Each shown text gets the width its words take at full size; when the row
+// would run past the plate, every text gives up room alike and its type
+// shrinks. The row's spacing keeps a turned icon clear of its neighbours.
+void UI_Button_Aquirable::FitTextsToPlate()
+{
+    UI_Button_Controller* ctrl = butonCtrl.get();
+    if (!ctrl || !ctrl->EndButtonText || !ctrl->EndButtonText->transform()->parent()) return;
+    auto* row = ctrl->EndButtonText->transform()->parent()->gameObject()->GetComponent<engine::RectTransform>();
+    if (!row) return;
+    const auto* layout = row->gameObject()->GetComponent<engine::HorizontalLayoutGroup>();
+    const float spacing = layout ? layout->spacing() : 0.0f;
+    float room = row->rect().width * 0.9f, wanted = 0;
+    int shown = 0;
+    std::vector<engine::Text*> texts;
+    for (engine::UiImage* image : {ctrl->ButtonImageFront.get(), ctrl->ButtonImage.get()})
+        if (image && image->gameObject()->activeSelf()) {
+            room -= image->rectTransform()->rect().width;
+            ++shown;
+        }
+    for (engine::Text* text : {ctrl->FrontButtonText.get(), ctrl->MiddleButtonText.get(), ctrl->EndButtonText.get()})
+        if (text && text->gameObject()->activeSelf()) {
+            texts.push_back(text);
+            wanted += text->preferredWidth();
+            ++shown;
+        }
+    room -= spacing * static_cast<float>(std::max(shown - 1, 0));
+    const float share = wanted > room && wanted > 0 ? std::max(room, 0.0f) / wanted : 1.0f;
+    for (engine::Text* text : texts) {
+        engine::RectTransform* box = text->rectTransform();
+        box->SetSizeDelta({text->preferredWidth() * share, box->sizeDelta().y});
+    }
 }
 
 void UI_Button_Aquirable::SetButtonAsAvailable()
@@ -169,7 +205,7 @@ UI_Button_Aquirable* BuildAquirableButton(const std::string& name, engine::Trans
 
     engine::RectTransform* row = PanelNode("Row", plate, {0, 0}, size);
     auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->SetSpacing(10);
+    layout->SetSpacing(size.y * 0.15f);  // room for the icon turned by its ad angle
     layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
     layout->SetChildControlSize(false, false);
     layout->SetChildForceExpand(false, false);

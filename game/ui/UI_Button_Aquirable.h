@@ -97,6 +97,7 @@ private:
     void InitializeAquirableButton(const SomethingForSomethigSO& settings);
     void FillButtonSettings(const SomethingForSomethigSO& buttonSettings);
     void FillGettingSettings(const SomethingForSomethigSO& buttonSettings, int differentShowingValue);
+    void FitTextsToPlate();
 
     bool busy_ = false;
 };

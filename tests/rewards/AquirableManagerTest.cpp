@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -100,7 +101,9 @@ TEST(AquirableManager, ButtonDrawsEachCaseWithItsPlateIconAndTexts)
 }
 
 // The four ways a price button is drawn, side by side on a card as a store
-// shows them: ads only, one ad and a price, several ads and a price, a price.
+// shows them: ads only, one ad and a price, several ads and a price, a price;
+// then the level-up's ads button with its words. Whatever a button shows stays
+// on its plate.
 TEST(AquirableManager, PriceButtonsInEachDrawingCaseOnScreen)
 {
     RewardsWorld w;
@@ -110,26 +113,43 @@ TEST(AquirableManager, PriceButtonsInEachDrawingCaseOnScreen)
     engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     PanelFill(canvas->GetComponent<engine::RectTransform>(), UiLook::Dim);
-    engine::RectTransform* card = PanelNode("Card", canvas->transform(), {0, 0}, {900, 1300});
+    engine::RectTransform* card = PanelNode("Card", canvas->transform(), {0, 0}, {900, 1500});
     PanelFill(card, UiLook::PanelBody);
-    const SomethingForSomethigSO deals[] = {
-        Deal(GameAquirableTypes::Money, 50, 2, GameTakeTypes::NONE, 0),
-        Deal(GameAquirableTypes::Money, 50, 1, GameTakeTypes::Gems, 50),
-        Deal(GameAquirableTypes::Money, 50, 3, GameTakeTypes::Gems, 50),
-        Deal(GameAquirableTypes::Gems, 5, 0, GameTakeTypes::Money, 100),
+    const struct {
+        SomethingForSomethigSO deal;
+        const char* end;
+    } cases[] = {
+        {Deal(GameAquirableTypes::Money, 50, 2, GameTakeTypes::NONE, 0), "{0}"},
+        {Deal(GameAquirableTypes::Money, 50, 1, GameTakeTypes::Gems, 50), "{0}"},
+        {Deal(GameAquirableTypes::Money, 50, 3, GameTakeTypes::Gems, 50), "{0}"},
+        {Deal(GameAquirableTypes::Gems, 5, 0, GameTakeTypes::Money, 100), "{0}"},
+        {Deal(GameAquirableTypes::Gems, 10, 3, GameTakeTypes::NONE, 0), "Double reward"},
     };
     std::vector<UI_Button_Aquirable*> buttons;
-    float y = 450;
-    for (const auto& deal : deals) {
-        UI_Button_Aquirable* b = BuildAquirableButton("Price", card, {0, y});
-        b->ButtonSettings = deal;
-        b->InitializeAqurable(nullptr, "{0}X", "{0}", "{0}");
+    float y = 560;
+    for (const auto& c : cases) {
+        UI_Button_Aquirable* b = BuildAquirableButton("Price", card, {0, y}, {600, 150});
+        b->ButtonSettings = c.deal;
+        b->InitializeAqurable(nullptr, "{0}X", "{0}", c.end);
         buttons.push_back(b);
-        y -= 300;
+        y -= 280;
     }
     w.world.Run(0.5);
     EXPECT_TRUE(RewardsWorld::Pressable(buttons[0]) && RewardsWorld::Pressable(buttons[1]) && RewardsWorld::Pressable(buttons[2]));
     EXPECT_FALSE(RewardsWorld::Pressable(buttons[3]));
+    engine::Vector3 plate[4], part[4];
+    for (UI_Button_Aquirable* b : buttons) {
+        UI_Button_Controller* ctrl = b->butonCtrl.get();
+        ctrl->buttonBGImage->rectTransform()->GetWorldCorners(plate);
+        for (engine::Graphic* g : std::initializer_list<engine::Graphic*>{
+                 ctrl->FrontButtonText.get(), ctrl->ButtonImageFront.get(), ctrl->ButtonImage.get(),
+                 ctrl->MiddleButtonText.get(), ctrl->EndButtonText.get()}) {
+            if (!g->gameObject()->activeSelf()) continue;
+            g->rectTransform()->GetWorldCorners(part);
+            EXPECT_TRUE(part[0].x >= plate[0].x && part[2].x <= plate[2].x)
+                << g->gameObject()->name << " runs off its plate";
+        }
+    }
     engine::FrameRenderer::RenderFrame();
     EXPECT_TRUE(engine::Screen::frame().WritePng(std::string(STORAGE_BINARY_DIR) + "/price_buttons.png"));
     uitest::ExpectReadableLayout("price_buttons");
