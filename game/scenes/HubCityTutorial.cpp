@@ -1,7 +1,23 @@
 #include "game/scenes/HubCityTutorial.h"
 
 #include "game/core/PernamentScene.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/tutorial/TutorialManager.h"
+
+namespace {
+TutorialManager* Manager()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    return hub ? hub->tutorialManager.get() : nullptr;
+}
+
+std::string PlayerName()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    const auto* saves = hub ? hub->saveLoadMgr.get() : nullptr;
+    return saves && saves->LastSavedData.PlayerSavedData ? saves->LastSavedData.PlayerSavedData->PlayerName : std::string();
+}
+} // namespace
 
 bool HubCityTutorial::CanIRunGlobalTutorial(TutorialProgressGlobal milestone) const
 {
@@ -10,17 +26,31 @@ bool HubCityTutorial::CanIRunGlobalTutorial(TutorialProgressGlobal milestone) co
 
 void HubCityTutorial::RecordGlobalTutorial(TutorialProgressGlobal milestone)
 {
-    PernamentScene* hub = PernamentScene::instance;
-    if (hub && hub->tutorialManager) hub->tutorialManager->RecordGlobalTutorial(milestone);
+    if (TutorialManager* manager = Manager()) manager->RecordGlobalTutorial(milestone);
 }
 
 TutorialProgressGlobal HubCityTutorial::CurrentGlobalTutorial() const
 {
-    PernamentScene* hub = PernamentScene::instance;
-    return hub && hub->tutorialManager ? hub->tutorialManager->CurrentGlobalTutorial : TutorialProgressGlobal::NONE;
+    TutorialManager* manager = Manager();
+    return manager ? manager->CurrentGlobalTutorial : TutorialProgressGlobal::NONE;
 }
 
-engine::Routine HubCityTutorial::RunIfAvailable(CityTutorialStep /*step*/) { co_return; }
-engine::Routine HubCityTutorial::TutorialBackInCityFromSecondLevel() { co_return; }
+// The city's steps carry the local tutorials' own numbers.
+engine::Routine HubCityTutorial::RunIfAvailable(CityTutorialStep step)
+{
+    const auto local = static_cast<TutorialProgressLocal>(step);
+    TutorialManager* manager = Manager();
+    if (!manager || !manager->Available(local)) co_return;
+    // The league's welcome greets the player by name.
+    if (step == CityTutorialStep::LeagueIntro)
+        manager->FillCustomData(local, TutorialCustomDataWhatToFill::TextBubbleStringData, PlayerName(), -1);
+    co_await manager->RunIfAvailable(local);
+}
+
+engine::Routine HubCityTutorial::TutorialBackInCityFromSecondLevel()
+{
+    if (TutorialManager* manager = Manager()) co_await manager->TutorialBackInCityFromSecondLevel();
+}
+
 engine::Routine HubCityTutorial::EnablePawnShopRoutine() { co_return; }
 engine::Routine HubCityTutorial::EnableLeagueRoutine() { co_return; }

@@ -1,7 +1,8 @@
 #pragma once
-// The city's tutorial as the game wires it: milestones are the tutorial
-// service's (the saved visited list); the steps end at once while no scene
-// authors them, and the shop and the league open on their own start-up checks.
+// The city's tutorial as the game wires it: milestones and steps are the
+// tutorial manager's (the saved visited list, the local tutorials of the loaded
+// scenes, which end at once while no scene authors them); the shop and the
+// league open on their own start-up checks.
 
 #include "game/city/CityTutorial.h"
 

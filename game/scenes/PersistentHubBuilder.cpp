@@ -155,6 +155,11 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->tutorialManager = Add<TutorialManager>(root, "TutorialManager");
     hub->tutorialManager->TutorialFaces = {"pictures/tutorial/Guide.png"};
     hub->tutorialManager->TutorialController = TutorialOverlayTemplate();
+    // The lessons scroll the map through the garage connector, which knows the city shown.
+    hub->tutorialManager->ScrollMapToLevel = [connector = engine::Ref<CityGarageConnector>(hub->CityGarageConnector)](
+                                                 StorageLevelSO::LevelId level) {
+        return connector ? connector->TutorialScrollToLevelGradually(level) : engine::Routine();
+    };
     hub->SoundManager = Add<SoundManager>(root, "SoundManager");
     hub->MusicManager = Add<MusicManager>(root, "MusicManager");
     WireAudio(*hub->SoundManager, *hub->MusicManager);

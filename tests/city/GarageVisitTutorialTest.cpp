@@ -130,7 +130,7 @@ TEST(GarageVisitTutorial, AfterTheLessonsEveryUnitAimsInsideTheCitysPriceRange)
 {
     const CitiesSO* city = GameItemData().Cities().front();
     ASSERT_EQ(city->CityIndex, MapCityIndex::City_01);
-    const Visit v = PlayVisit({T::BiddingIntroduction, T::PowerUpsIntroduction}, false);
+    const Visit v = PlayVisit({T::BiddingIntroduction, T::PowerUpsIntroduction, T::City01BossIntroduction}, false);
     ASSERT_TRUE(v.ended);
     ASSERT_EQ(v.targets.size(), 3u);
     for (int target : v.targets) {
@@ -142,7 +142,8 @@ TEST(GarageVisitTutorial, AfterTheLessonsEveryUnitAimsInsideTheCitysPriceRange)
 
 // A new player's first visit is the bidding lesson: its units aim at the
 // lesson's value, and the lesson is recorded and saved when the visit ends,
-// so the next visit teaches the power-ups.
+// so the next visit teaches the power-ups; back in the city after that one the
+// boss is introduced (no scene authors those lessons yet, so they pass at once).
 TEST(GarageVisitTutorial, TheFirstVisitAimsAtTheLessonsValueAndRecordsTheLesson)
 {
     const Visit v = PlayVisit({}, true);
@@ -157,7 +158,8 @@ TEST(GarageVisitTutorial, TheFirstVisitAimsAtTheLessonsValueAndRecordsTheLesson)
     ASSERT_EQ(second.targets.size(), 3u);
     EXPECT_EQ(second.targets[0], 925);
     EXPECT_EQ(second.targets[1], 1050);
-    EXPECT_EQ(second.visitedAfter, (std::vector<T>{T::BiddingIntroduction, T::PowerUpsIntroduction}));
+    EXPECT_EQ(second.visitedAfter,
+              (std::vector<T>{T::BiddingIntroduction, T::PowerUpsIntroduction, T::City01BossIntroduction}));
 }
 
 // The garage's pause button holds game time until its resume button: the
