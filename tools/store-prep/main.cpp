@@ -1,8 +1,9 @@
 // store-prep: writes a saved record into a data folder before a scripted run,
 // so the run can start where a test needs the game to be.
 //
-//   store-prep DIR lessons-done       the bidding and power-up lessons count as visited: the
-//                                     next garage visit is an ordinary one
+//   store-prep DIR lessons-done       the bidding and power-up lessons, and the city's lessons
+//                                     after them, count as visited: the next garage visit is an
+//                                     ordinary one and the map stays on the first facility
 //   store-prep DIR pawn-shop ID...    the pawn shop is open (its city button alerting) with the
 //                                     items of these ids in its inventory (at most 7)
 //
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
         TutorialProgressData lessons;
         lessons.Add(TutorialProgressGlobal::BiddingIntroduction);
         lessons.Add(TutorialProgressGlobal::PowerUpsIntroduction);
+        lessons.Add(TutorialProgressGlobal::City01BossIntroduction);
         key = "TutorialProgress";
         text = SaveLoadController::SaveToStringBinary(lessons);
     } else if (mode == "pawn-shop" && argc <= 3 + PawnShopData::InventoryPlaces) {
