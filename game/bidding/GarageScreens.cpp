@@ -145,19 +145,26 @@ UI_BubbleText* Bubble(const std::string& name, engine::Transform* parent, Vector
     return bubble;
 }
 
+// The seats' row along the top: four cards right of the garage's pause
+// button (54 to 146 across from the screen's left edge), within a 1080-wide
+// screen, the narrowest the canvas gets.
+constexpr float SeatWidth = 214;
+constexpr float SeatsX[] = {-273, -43, 187, 417};
+
 UI_Person* Seat(engine::Transform* parent, float x)
 {
-    RectTransform* seat = Node("Seat", parent, {0.5f, 1}, {x, -190}, {250, 330});
+    RectTransform* seat = Node("Seat", parent, {0.5f, 1}, {x, -190}, {SeatWidth, 330});
     PanelFill(seat, UiLook::Seat);
     auto* person = seat->gameObject()->AddComponent<UI_Person>();
     person->ParentRect = seat;
-    RectTransform* highlight = Centered("Selection", seat, {0, 40}, {236, 236});
+    RectTransform* highlight = Centered("Selection", seat, {0, 40}, {SeatWidth - 10, SeatWidth - 10});
     PanelFill(highlight, UiLook::Selection);
     highlight->SetLocalScale(Vector3::zero());
     person->RectSelection = highlight;
-    person->CharacterImage = PanelFill(Centered("Portrait", seat, {0, 40}, {210, 210}), Color::white());
-    person->NameLabel = Label(Centered("Name", seat, {0, -122}, {240, 70}), 38, GameTheme().text.onDark);
-    person->myTextBubble = Bubble("Bubble", seat, {0, -270}, {250, 150}, 34);
+    person->CharacterImage = PanelFill(Centered("Portrait", seat, {0, 40}, {SeatWidth - 30, SeatWidth - 30}), Color::white());
+    person->NameLabel = Label(Centered("Name", seat, {0, -122}, {SeatWidth - 10, 70}), 38, GameTheme().text.onDark);
+    // A little narrower than a seat's step, so two bubbles at once stay apart.
+    person->myTextBubble = Bubble("Bubble", seat, {0, -270}, {230, 150}, 34);
     seat->SetLocalScale(Vector3::zero());
     return person;
 }
@@ -170,7 +177,7 @@ void BuildBiddingScreen(GarageScreens& s, engine::Transform* root)
     RectTransform* seats = Stretched("Persons", screen);
     s.seatsRoot = seats->gameObject();
     auto* panel = seats->gameObject()->AddComponent<UI_PersonPanel>();
-    for (float x : {-390.0f, -130.0f, 130.0f, 390.0f}) s.seats.push_back(Seat(seats, x));
+    for (float x : SeatsX) s.seats.push_back(Seat(seats, x));
     for (UI_Person* seat : s.seats) panel->uiPersonsList.emplace_back(seat);
     s.bidding->personPanel = panel;
 

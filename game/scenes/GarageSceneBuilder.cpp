@@ -249,13 +249,19 @@ UI_Manager_Garage* BuildGarageScreenHub(const SceneScaffold& scaffold, const Gar
     ui->PrebiddingLogic = screens.prebidding;
     ui->Bidding = screens.bidding;
 
-    engine::RectTransform* pause = PanelNode("PauseButton", content, {0, 0}, {110, 110});
+    // Left of the seats' row (GarageScreens.cpp keeps the row clear of it),
+    // in the screens' safe area and under all of them: the opponents' cards,
+    // the result screen and the panels that open over the garage cover it,
+    // each well inside its margin.
+    engine::Transform* under = screens.root ? screens.root->transform() : content;
+    engine::RectTransform* pause = PanelNode("PauseButton", under, {0, 0}, {92, 92});
     pause->SetAnchorMin({0, 1});
     pause->SetAnchorMax({0, 1});
-    pause->SetAnchoredPosition({75, -190});
+    pause->SetAnchoredPosition({100, -240});
+    pause->SetAsFirstSibling();
     PanelFill(pause, Color(0.20f, 0.22f, 0.28f, 0.9f), true);
     ui->PauseButton = pause->gameObject()->AddComponent<engine::Button>();
-    PanelLabel(PanelNode("Text", pause, {0, 0}, {100, 100}), 56, Color(1, 1, 1, 1))->SetText("II");
+    PanelLabel(PanelNode("Text", pause, {0, 0}, {84, 84}), 50, Color(1, 1, 1, 1))->SetText("II");
 
     engine::RectTransform* panelRoot = PanelNode("PausePanel", content, {0, 0}, {0, 0});
     panelRoot->Stretch();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "tests/engine/ui/ReadableLayout.h"
 #include "engine/core/Scene.h"
@@ -14,7 +16,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "game/bidding/UI_OpponentsPanel.h"
 #include "game/garage/UI_BiddingPanel.h"
+#include "game/garage/UI_Person.h"
+#include "game/result/UI_Manager_Garage.h"
+#include "game/result/UI_ResultPanel.h"
+#include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/bidding/UI_Prebidding.h"
 #include "game/result/UI_GeneralUI.h"
 #include "game/scenes/GarageSceneBuilder.h"
@@ -200,16 +208,24 @@ TEST_F(GarageScene, EveryPlacedItemStandsOnItsOwnContactShadow)
 // Whatever the garage's screens show at one time, each button shown can be tapped at its
 // centre: nothing else that takes taps lies over it. The pre-bidding shows its Skip with
 // the unit badge and the money; the auction shows the button bar with them.
+// The garage scene loaded and woken on a screen of w x h pixels.
+static bool LoadGarageOn(engine::Engine& engine, int w, int h)
+{
+    engine::AssetLoader::Reset();
+    engine::Screen::SetSize(w, h);
+    auto& scenes = engine::SceneManager::Get();
+    scenes.Register("_03_Garage", BuildGarageAuctionScene);
+    if (!scenes.LoadSceneNow("_03_Garage")) return false;
+    scenes.SetActiveScene("_03_Garage");
+    engine.Step(1.0 / 60);
+    return true;
+}
+
 TEST(GarageScreensLayout, EveryButtonShownTogetherCanBeTappedAtItsCentre)
 {
     engine::Engine engine;
-    engine::AssetLoader::Reset();
-    engine::Screen::SetSize(540, 960);
+    ASSERT_TRUE(LoadGarageOn(engine, 540, 960));
     auto& scenes = engine::SceneManager::Get();
-    scenes.Register("_03_Garage", BuildGarageAuctionScene);
-    ASSERT_TRUE(scenes.LoadSceneNow("_03_Garage"));
-    scenes.SetActiveScene("_03_Garage");
-    engine.Step(1.0 / 60);
 
     auto* pre = engine::FindObjectOfType<UI_Prebidding>();
     auto* hud = engine::FindObjectOfType<UI_GeneralUI>();
@@ -235,4 +251,64 @@ TEST(GarageScreensLayout, EveryButtonShownTogetherCanBeTappedAtItsCentre)
     }
     scenes.UnloadSceneNow("_03_Garage");
     engine.Step(1.0 / 60);
+}
+
+// The pause button and what the garage's screens show near it, on each screen
+// shape: the seats' cards lie clear of it, and the opponents' introduction and
+// the result screen, opened, lie over it with their whole body (not a corner).
+TEST(GarageScreensLayout, ThePauseButtonLiesClearOfTheSeatsAndUnderTheFullPanels)
+{
+    struct Box {
+        float x0, y0, x1, y1;
+        bool Meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        bool Holds(const Box& o) const { return x0 <= o.x0 && o.x1 <= x1 && y0 <= o.y0 && o.y1 <= y1; }
+    };
+    auto box = [](engine::RectTransform* rect) {
+        const auto c = rect->worldCorners();
+        return Box{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)};
+    };
+    for (const auto& [w, h] : {std::pair{540, 960}, {540, 1170}, {640, 960}, {960, 540}}) {
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        engine::Engine engine;
+        ASSERT_TRUE(LoadGarageOn(engine, w, h)) << size;
+        auto& scenes = engine::SceneManager::Get();
+        auto* hub = engine::FindObjectOfType<UI_Manager_Garage>();
+        UI_OpponentsPanel* intro = hub ? hub->OpponentsPanel.get() : nullptr;
+        UI_ResultPanel* result = hub ? hub->resultPanel.get() : nullptr;
+        ASSERT_TRUE(hub && hub->PauseButton && intro && intro->PanelParent && result && result->OpenablePanel);
+        auto* pause = dynamic_cast<engine::RectTransform*>(hub->PauseButton->transform());
+        ASSERT_TRUE(pause);
+
+        auto persons = engine::FindObjectsOfType<UI_Person>();
+        ASSERT_EQ(persons.size(), 4u) << size;
+        for (UI_Person* person : persons) {
+            person->ParentRect->SetLocalScale(engine::Vector3::one());
+            engine::UiSystem::Get().UpdateLayout();
+            EXPECT_FALSE(box(pause).Meets(box(person->ParentRect.get()))) << size << ": a seat lies across the pause button";
+        }
+        EXPECT_TRUE(engine::EventSystem::Get().CanTap(pause->gameObject())) << size;
+
+        struct Cover {
+            const char* name;
+            engine::GameObject* panel;
+            engine::RectTransform* body;
+        };
+        for (const Cover& c : {Cover{"the opponents' introduction", intro->gameObject(), intro->PanelParent.get()},
+                               Cover{"the result screen", result->gameObject(), result->OpenablePanel->PanelRect.get()}}) {
+            c.panel->SetActive(true);
+            for (engine::Transform* t = c.body; t && t != c.panel->transform()->parent(); t = t->parent())
+                t->SetLocalScale(engine::Vector3::one());
+            if (auto* group = c.panel->GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);
+            engine::UiSystem::Get().UpdateLayout();
+            const Box body = box(c.body), button = box(pause);
+            if (body.Meets(button)) {
+                EXPECT_TRUE(body.Holds(button)) << size << ": the pause button sticks out of " << c.name;
+                EXPECT_FALSE(engine::EventSystem::Get().CanTap(pause->gameObject()))
+                    << size << ": the pause button is drawn over " << c.name;
+            }
+            c.panel->SetActive(false);
+        }
+        scenes.UnloadSceneNow("_03_Garage");
+        engine.Step(1.0 / 60);
+    }
 }
