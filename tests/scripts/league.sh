@@ -3,18 +3,11 @@
 # ended: the results page with its prize, the claim, the standings of the
 # off-season. Headless, then in a window under Xvfb; the store afterwards holds
 # the prize and the off-season's state.
-set -euo pipefail
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-out="$bin/test-output/league"
-rm -rf "$out" "$out-window"
+source "$(dirname "$0")/lib/common.sh" "$1" league
 shots="city_league league_results league_standings"
 
 # A store at City_03 whose league has ended with a score of 9000.
-"$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
-  { cat "$dir/first.log"; exit 1; }
+new_player first
 python3 - "$dir/first/preferences.json" <<'PY'
 import base64, json, struct, sys
 path = sys.argv[1]
@@ -38,18 +31,15 @@ PY
 cp -r "$dir/first" "$dir/store"
 cp -r "$dir/first" "$dir/window"
 
-"$bin/storage-game" --headless --check-layout --seed 4 --script "$here/league.txt" --screenshot-dir "$out" \
-  --data-dir "$dir/store" >"$dir/run.log" 2>&1 || { cat "$dir/run.log"; exit 1; }
-for shot in $shots; do
-  [ -s "$out/$shot.png" ] || { echo "no screenshot $shot"; exit 1; }
-done
+game run --headless --check-layout --seed 4 --script "$here/league.txt" --screenshot-dir "$out" --data-dir "$dir/store"
+expect_shots "$out" $shots
 
 python3 - "$dir" "$bin/nrbf-dump" <<'PY'
-import json, subprocess, sys
+import sys
+import store
 dir, dump = sys.argv[1], sys.argv[2]
-def slot(store, name):
-    prefs = json.load(open(store + "/preferences.json"))
-    return json.loads(subprocess.run([dump], input=prefs[name], capture_output=True, text=True, check=True).stdout)
+def slot(folder, name):
+    return store.slot(folder, name, dump)
 before, after = slot(dir + "/first", "PlayerData"), slot(dir + "/store", "PlayerData")
 league = slot(dir + "/store", "leagueData")
 errors = []
@@ -62,15 +52,7 @@ if errors:
 print("the league's prize paid (+%d) and its off-season saved" % (after["MoneyCount"] - before["MoneyCount"]))
 PY
 
-if ! command -v xvfb-run >/dev/null; then
-  echo "xvfb-run is not installed: the window run is skipped"
-  exit 0
-fi
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x1024x24 -nolisten tcp" \
-  "$bin/storage-game" --fixed-step --seed 4 --script "$here/league.txt" --screenshot-dir "$out-window" \
-  --data-dir "$dir/window" >"$dir/window.log" 2>&1 || { cat "$dir/window.log"; exit 1; }
-grep -q "running headless" "$dir/window.log" && { echo "the window run found no display"; cat "$dir/window.log"; exit 1; }
-for shot in $shots; do
-  [ -s "$out-window/$shot.png" ] || { echo "the window run left no $shot"; exit 1; }
-done
+have_window || exit 0
+window_game window --fixed-step --seed 4 --script "$here/league.txt" --screenshot-dir "$out-window" --data-dir "$dir/window"
+expect_shots "$out-window" $shots
 echo "the window run shows the same pages"

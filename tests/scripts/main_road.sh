@@ -3,49 +3,34 @@
 # Headless first: every screen leaves its screenshot, the store decodes and
 # holds what the visit paid. Then the same seeded run in a window under Xvfb
 # must give the same screens.
-set -euo pipefail
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
+source "$(dirname "$0")/lib/common.sh" "$1" main_road
 seed=10
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-out="$bin/test-output/main_road"
-rm -rf "$out" "$out-window"
 shots="menu city garage bidding collecting unboxing unit_value spin_offer spin_won spin_second_offer burst result levelup findings city_after facility"
 
 # The game's data with a first level that one visit's profit completes.
-cp -r "$here/../../data" "$dir/data"
+own_data
 python3 - "$dir/data/counters/Counters.json" <<'PY'
 import json, sys
 counters = json.load(open(sys.argv[1]))
 counters["FirstLevelCompletionPoints"] = 100
 json.dump(counters, open(sys.argv[1], "w"), indent=1)
 PY
-export STORAGE_DATA_DIR="$dir/data"
 
 # What a new player starts with, to compare the store against.
-"$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
-  { cat "$dir/first.log"; exit 1; }
+new_player first
 
-"$bin/storage-game" --headless --check-layout --seed "$seed" --script "$here/main_road.txt" --screenshot-dir "$out" \
-  --data-dir "$dir/store" >"$dir/run.log" 2>&1 || { cat "$dir/run.log"; exit 1; }
-for shot in $shots; do
-  [ -s "$out/$shot.png" ] || { echo "no screenshot $shot"; exit 1; }
-done
+game run --headless --check-layout --seed "$seed" --script "$here/main_road.txt" --screenshot-dir "$out" \
+  --data-dir "$dir/store"
+expect_shots "$out" $shots
 
 python3 - "$dir" "$bin/nrbf-dump" <<'PY'
-import json, re, subprocess, sys
+import json, re, sys
+from store import slot
 dir, dump = sys.argv[1], sys.argv[2]
 
 def slots(store):
-    prefs = json.load(open(store + "/preferences.json"))
-    out = {}
-    for slot in ["PlayerData", "CityData", "leagueData", "AllObjects", "TutorialProgress"]:
-        run = subprocess.run([dump], input=prefs[slot], capture_output=True, text=True)
-        if run.returncode != 0:
-            sys.exit("%s does not decode: %s" % (slot, run.stderr.strip()))
-        out[slot] = json.loads(run.stdout)
-    return out
+    return {name: slot(store, name, dump)
+            for name in ["PlayerData", "CityData", "leagueData", "AllObjects", "TutorialProgress"]}
 
 first, after = slots(dir + "/first"), slots(dir + "/store")
 log = open(dir + "/run.log").read()
@@ -103,15 +88,7 @@ print("main road played through: paid %d, profit %d, prize %d, level progress +%
 PY
 
 # The window backend under Xvfb, same seed, fixed frames: the same screens.
-if ! command -v xvfb-run >/dev/null; then
-  echo "xvfb-run is not installed: the window run is skipped"
-  exit 0
-fi
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x1024x24 -nolisten tcp" \
-  "$bin/storage-game" --fixed-step --seed "$seed" --script "$here/main_road.txt" --screenshot-dir "$out-window" \
-  --data-dir "$dir/window" >"$dir/window.log" 2>&1 || { cat "$dir/window.log"; exit 1; }
-grep -q "running headless" "$dir/window.log" && { echo "the window run found no display"; cat "$dir/window.log"; exit 1; }
-for shot in $shots; do
-  cmp -s "$out/$shot.png" "$out-window/$shot.png" || { echo "the window run's $shot differs from the headless one"; exit 1; }
-done
-echo "the window run gives the same screens"
+have_window || exit 0
+window_game window --fixed-step --seed "$seed" --script "$here/main_road.txt" --screenshot-dir "$out-window" \
+  --data-dir "$dir/window"
+same_shots $shots

@@ -2,13 +2,7 @@
 # A store whose city slot names a city that does not exist (a valid stream with CityIndex 99):
 # the slot is kept aside and logged, the player starts in the first city and plays a whole
 # visit to the result screen and back.
-set -euo pipefail
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-out="$bin/test-output/out_of_range_city"
-rm -rf "$out"
+source "$(dirname "$0")/lib/common.sh" "$1" out_of_range_city
 
 "$bin/storage-game" --headless --frames 2 --data-dir "$dir/store" >"$dir/first.log" 2>&1 ||
   { cat "$dir/first.log"; exit 1; }

@@ -5,48 +5,34 @@
 # appraisal and one kick-out fewer than a new player has, plus the one power-up
 # the offer drew. Then the same seeded run in a window under Xvfb must give
 # the same screens.
-set -euo pipefail
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
+source "$(dirname "$0")/lib/common.sh" "$1" power_ups
 seed=10
-dir=$(mktemp -d)
-trap 'jobs -p | xargs -r kill 2>/dev/null; wait; rm -rf "$dir"' EXIT
-out="$bin/test-output/power_ups"
-rm -rf "$out" "$out-window"
 shots="free_offer free_claim bidding appraisal_confirm appraisal_value kickout_confirm kicked_out after_kickout"
 
 # What a new player starts with, to compare the store against.
-"$bin/storage-game" --headless --frames 2 --data-dir "$dir/first" >"$dir/first.log" 2>&1 ||
-  { cat "$dir/first.log"; exit 1; }
+new_player first
 
 # The window backend under Xvfb runs the same seeded script beside the headless run.
 window=0
-if command -v xvfb-run >/dev/null; then
+if have_window; then
   window=1
   "$bin/store-prep" "$dir/window" lessons-done
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 640x1024x24 -nolisten tcp" \
-    "$bin/storage-game" --fixed-step --seed "$seed" --script "$here/power_ups.txt" --screenshot-dir "$out-window" \
-    --data-dir "$dir/window" >"$dir/window.log" 2>&1 &
-  window_pid=$!
+  window_game_beside window --fixed-step --seed "$seed" --script "$here/power_ups.txt" --screenshot-dir "$out-window" \
+    --data-dir "$dir/window"
 fi
 
 "$bin/store-prep" "$dir/store" lessons-done
-"$bin/storage-game" --headless --check-layout --seed "$seed" --script "$here/power_ups.txt" --screenshot-dir "$out" \
-  --data-dir "$dir/store" >"$dir/run.log" 2>&1 || { cat "$dir/run.log"; exit 1; }
-for shot in $shots; do
-  [ -s "$out/$shot.png" ] || { echo "no screenshot $shot"; exit 1; }
-done
+game run --headless --check-layout --seed "$seed" --script "$here/power_ups.txt" --screenshot-dir "$out" \
+  --data-dir "$dir/store"
+expect_shots "$out" $shots
 
 python3 - "$dir" "$bin/nrbf-dump" <<'PY'
-import json, re, subprocess, sys
+import re, sys
+from store import slot
 dir, dump = sys.argv[1], sys.argv[2]
 
 def player(store):
-    prefs = json.load(open(store + "/preferences.json"))
-    run = subprocess.run([dump], input=prefs["PlayerData"], capture_output=True, text=True)
-    if run.returncode != 0:
-        sys.exit("PlayerData does not decode: " + run.stderr.strip())
-    return json.loads(run.stdout)
+    return slot(store, "PlayerData", dump)
 
 first, after = player(dir + "/first"), player(dir + "/store")
 log = open(dir + "/run.log").read()
@@ -66,13 +52,6 @@ print("one appraisal and one kick-out spent, one %s won: the store holds it" % d
 PY
 
 # The window run, same seed, fixed frames: the same screens.
-if [ "$window" = 0 ]; then
-  echo "xvfb-run is not installed: the window run is skipped"
-  exit 0
-fi
-wait "$window_pid" || { cat "$dir/window.log"; exit 1; }
-grep -q "running headless" "$dir/window.log" && { echo "the window run found no display"; cat "$dir/window.log"; exit 1; }
-for shot in $shots; do
-  cmp -s "$out/$shot.png" "$out-window/$shot.png" || { echo "the window run's $shot differs from the headless one"; exit 1; }
-done
-echo "the window run gives the same screens"
+[ "$window" = 1 ] || exit 0
+window_game_done
+same_shots $shots

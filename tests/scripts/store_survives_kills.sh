@@ -7,11 +7,7 @@
 #
 #   store_survives_kills.sh BUILD_DIR       KILLS=30 by default (ctest runs this short form)
 #   KILLS=250 KILL_SEED=7 tests/scripts/store_survives_kills.sh build/release   (the long form)
-set -euo pipefail
-bin="$1"
-here="$(cd "$(dirname "$0")" && pwd)"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/common.sh" "$1"
 python3 - "$bin" "$here/kill_session.txt" "$dir" "${KILLS:-30}" "${KILL_SEED:-$RANDOM}" <<'PY'
 import json, os, random, shutil, signal, subprocess, sys, time
 

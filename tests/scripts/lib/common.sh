@@ -42,6 +42,12 @@ game() {
   wait "$pid" || { cat "$log"; exit 1; }
 }
 
+# own_data: the game runs on a copy of data/ in $dir/data, for the test to change.
+own_data() {
+  cp -r "$here/../../data" "$dir/data"
+  export STORAGE_DATA_DIR="$dir/data"
+}
+
 # new_player STORE: a store as a new player's first start leaves it, to compare against.
 new_player() {
   game "$1" --headless --frames 2 --data-dir "$dir/$1"
