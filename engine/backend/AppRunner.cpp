@@ -105,7 +105,9 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
         player = std::make_unique<ScriptPlayer>(std::move(*script), std::move(hooks));
     }
 
-    const bool skipUnseen = headless && player && options.screenshotEvery <= 0;
+    // A fixed-step script run draws only the frames a step may look at, and in a window the
+    // ones it shows: most of a long run is waiting, and drawing is nearly all of its time.
+    const bool skipUnseen = !realTime && player && options.screenshotEvery <= 0;
     int failures = 0;
     int64_t frame = 0;
     auto last = std::chrono::steady_clock::now();
@@ -126,9 +128,11 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
             if (delta <= 0) delta = WindowFrameSeconds;
             last = now;
         }
-        // A headless script run draws only the frames a step may look at: most of a long run
-        // is waiting, and drawing is nearly all of its time.
-        if (skipUnseen) engine.SetRendering(player->MayLookAtFrame(delta));
+        // A fixed-step run goes faster than a screen can follow: it shows about 60 frames a
+        // second of real time, not every frame it steps.
+        const bool presentDue = !headless && (realTime || std::chrono::steady_clock::now() - lastPresent >=
+                                                              std::chrono::duration<double>(WindowFrameSeconds));
+        if (skipUnseen) engine.SetRendering(presentDue || player->MayLookAtFrame(delta));
         engine.Step(delta);
         ++frame;
         if (player) player->AfterFrame(delta);
@@ -136,12 +140,9 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
             if (!files.WriteNumberedFrame(Screen::frame(), frame)) ++failures;
 
         if (!headless) {
-            // A fixed-step run goes faster than a screen can follow: it shows about 60 frames a
-            // second of real time, not every frame it steps.
-            auto now = std::chrono::steady_clock::now();
-            if (realTime || now - lastPresent >= std::chrono::duration<double>(WindowFrameSeconds)) {
+            if (presentDue) {
                 window.Present(Screen::frame());
-                lastPresent = now;
+                lastPresent = std::chrono::steady_clock::now();
             }
             window.FeedAudio();
             // Vsync may be missing (software renderer): keep to about 60 frames a second.
