@@ -146,8 +146,8 @@ UI_BubbleText* Bubble(const std::string& name, engine::Transform* parent, Vector
 }
 
 // The seats' row along the top: four cards right of the garage's pause
-// button (54 to 146 across from the screen's left edge), within a 1080-wide
-// screen, the narrowest the canvas gets.
+// button (54 to 146 across from the left of the 1080-wide frame it is placed
+// in, the narrowest the canvas gets), their bubbles too.
 constexpr float SeatWidth = 214;
 constexpr float SeatsX[] = {-273, -43, 187, 417};
 

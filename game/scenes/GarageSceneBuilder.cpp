@@ -250,14 +250,12 @@ UI_Manager_Garage* BuildGarageScreenHub(const SceneScaffold& scaffold, const Gar
     ui->Bidding = screens.bidding;
 
     // Left of the seats' row (GarageScreens.cpp keeps the row clear of it),
-    // in the screens' safe area and under all of them: the opponents' cards,
-    // the result screen and the panels that open over the garage cover it,
-    // each well inside its margin.
+    // placed in the 1080 x 1920 frame the heads-up display is laid out in, so
+    // the display's counters keep clear of it on taller screens too; and
+    // under all the screens: the opponents' cards, the result screen and the
+    // panels that open over the garage cover it, each well inside its margin.
     engine::Transform* under = screens.root ? screens.root->transform() : content;
-    engine::RectTransform* pause = PanelNode("PauseButton", under, {0, 0}, {92, 92});
-    pause->SetAnchorMin({0, 1});
-    pause->SetAnchorMax({0, 1});
-    pause->SetAnchoredPosition({100, -240});
+    engine::RectTransform* pause = PanelNode("PauseButton", under, {-440, 720}, {92, 92});
     pause->SetAsFirstSibling();
     PanelFill(pause, Color(0.20f, 0.22f, 0.28f, 0.9f), true);
     ui->PauseButton = pause->gameObject()->AddComponent<engine::Button>();

@@ -283,8 +283,19 @@ TEST(GarageScreensLayout, ThePauseButtonLiesClearOfTheSeatsAndUnderTheFullPanels
         ASSERT_EQ(persons.size(), 4u) << size;
         for (UI_Person* person : persons) {
             person->ParentRect->SetLocalScale(engine::Vector3::one());
+            person->myTextBubble->BubbleTextParent->SetLocalScale(engine::Vector3::one());
             engine::UiSystem::Get().UpdateLayout();
             EXPECT_FALSE(box(pause).Meets(box(person->ParentRect.get()))) << size << ": a seat lies across the pause button";
+            EXPECT_FALSE(box(pause).Meets(box(person->myTextBubble->BubbleTextParent.get())))
+                << size << ": a bubble lies across the pause button";
+        }
+        // The display's counters that show over the garage with it.
+        auto* hud = engine::FindObjectOfType<UI_GeneralUI>();
+        ASSERT_TRUE(hud && hud->diamondsCanvasGroup && hud->LevelUpCanvasGroup);
+        for (engine::CanvasGroup* group : {hud->diamondsCanvasGroup.get(), hud->LevelUpCanvasGroup.get()}) {
+            auto* rect = dynamic_cast<engine::RectTransform*>(group->transform());
+            ASSERT_TRUE(rect);
+            EXPECT_FALSE(box(pause).Meets(box(rect))) << size << ": " << group->gameObject()->name << " lies across the pause button";
         }
         EXPECT_TRUE(engine::EventSystem::Get().CanTap(pause->gameObject())) << size;
 
