@@ -14,6 +14,7 @@
 #include "game/core/DataManagerAbstract.h"
 #include "game/core/UI_Panel_RemainingTimeShower.h"
 #include "game/core/records/PawnShopData.h"
+#include "game/pawnshop/PawnShopDesignData.h"
 #include "game/core/services/PawnShopService.h"
 #include "game/findings/FindingsPawnShop.h"
 
@@ -47,6 +48,7 @@ public:
     std::array<engine::Ref<UI_Panel_RemainingTimeShower>, 6> PawnItemsUI_shower;
     engine::Ref<UI_Panel_RemainingTimeShower> VirtualSellItemsUI_shower;
     int addMinutes = 0;  // not read
+    PawnShopPrices SellPrices;  // the sell slots' and the sell panel's price buttons
 
     void AwakeInitialize() override;
     void StartInitialize() override { TryEnablePawnShop(); }

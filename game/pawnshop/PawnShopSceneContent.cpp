@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/counters/CounterWidgets.h"
 #include "game/core/localisation/TextKeysPawnShop.h"
@@ -11,6 +12,8 @@
 #include "game/pawnshop/PawnShopSell.h"
 #include "game/ui/AnimUiPanelOpenable.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
+#include "game/ui/UI_Button_Aquirable.h"
+#include "game/ui/UI_Button_Controller.h"
 #include "game/ui/UI_PanelTemplates.h"
 
 using engine::GameObject;
@@ -44,19 +47,46 @@ SellItemController* BuildSlot(RectTransform* parent, int index, engine::Vector2 
     control->SellUIIndex = static_cast<SellItemIndex>(index);
     control->RentOutline = PanelFill(PanelNode("RentOutline", root, {0, 0}, {440, 380}), UiLook::Selection);
     engine::UiImage* card = PanelFill(PanelNode("Card", root, {0, 0}, {420, 360}), UiLook::Card, true);
-    control->button_A = ThemeButton(root->gameObject()->AddComponent<engine::Button>(), card);
+    engine::Button* tap = ThemeButton(root->gameObject()->AddComponent<engine::Button>(), card);
 
     RectTransform* empty = Part("EmpthyPlaceParent", root);
     PanelLabel(PanelNode("Plus", empty, {0, 40}, {260, 260}), 150, engine::Color(0.75f, 0.68f, 0.55f, 1))->SetText("+");
     ShopLabel(PanelNode("Text", empty, {0, -110}, {380, 70}), 44, theme.text.ink, Key::SellItem);
     control->EmpthyPlaceParent = empty->gameObject();
 
+    // The slot to rent is a price button: its price (ads, or a price and ads) in one row
+    // above the words, the card its plate.
     RectTransform* rent = Part("RentByAdParent", root);
-    RectTransform* play = PanelNode("AdSign", rent, {0, 50}, {170, 170});
-    PanelFill(play, UiLook::BadgeDiamonds);
-    PanelLabel(PanelNode("Sign", play, {10, 0}, {150, 150}), 100, theme.text.onDark)->SetText("\u25B6");
+    auto* rentPrice = root->gameObject()->AddComponent<UI_Button_Controller>();
+    rentPrice->Button = tap;
+    RectTransform* row = PanelNode("Price", rent, {0, 50}, {400, 180});
+    auto* layout = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetSpacing(16);
+    layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout->SetChildControlSize(false, false);
+    layout->SetChildForceExpand(false, false);
+    auto priceText = [&](const char* name, float width) {
+        engine::Text* t = PanelLabel(PanelNode(name, row, {0, 0}, {width, 120}), 64, theme.text.ink);
+        t->SetWrap(false);
+        t->SetAutoSize(true, 32, 64);
+        t->gameObject()->SetActive(false);
+        return t;
+    };
+    auto picture = [&](const char* name, float side) {
+        engine::UiImage* image = PanelFill(PanelNode(name, row, {0, 0}, {side, side}), engine::Color(1, 1, 1, 1));
+        image->preserveAspect = true;
+        image->gameObject()->SetActive(false);
+        return image;
+    };
+    rentPrice->FrontButtonText = priceText("FrontText", 100);
+    rentPrice->ButtonImageFront = picture("FrontImage", 110);
+    rentPrice->ButtonImage = picture("Icon", 170);
+    rentPrice->MiddleButtonText = priceText("MiddleText", 140);
+    rentPrice->EndButtonText = priceText("EndText", 140);
     ShopLabel(PanelNode("Text", rent, {0, -110}, {380, 70}), 44, theme.text.ink, Key::RentASlot);
     control->RentByAdParent = rent->gameObject();
+    control->button_A = root->gameObject()->AddComponent<UI_Button_Aquirable>();
+    control->button_A->butonCtrl = rentPrice;
 
     RectTransform* image = Part("ImageParent", root);
     control->ItemImage = PanelFill(PanelNode("ItemImage", image, {0, 45}, {230, 230}), engine::Color(1, 1, 1, 1));

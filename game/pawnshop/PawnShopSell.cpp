@@ -164,27 +164,35 @@ Routine SellItemController::SetDataOfSellItems(Ref<SellItemController> self, Paw
 
 void SellItemController::OnEnable()
 {
+    if (!SellSlotData) return;
     // A change cut short when the Sell side was hidden is shown whole when it comes back.
-    if (showDone_ || !SellSlotData) return;
-    ShowParts(*this, *SellSlotData);
-    FillButton();
+    if (!showDone_) ShowParts(*this, *SellSlotData);
     showDone_ = true;
+    // A hidden price button left the price service's list: a slot to rent takes it again.
+    FillButton();
 }
 
 void SellItemController::FillButton()
 {
-    if (!button_A) return;
-    button_A->onClick.RemoveAllListeners();
+    engine::Button* button = button_A && button_A->butonCtrl ? button_A->butonCtrl->Button.get() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
     Ref<SellItemController> self(this);
     if (SellSlotData && SellSlotData->itemState == SellItemState::Pending) {
-        // Renting an ad slot: its price button comes with the ads; until then the tap rents it.
-        button_A->onClick.AddListener([self] {
-            if (self && PawnShopSellManager::instance) PawnShopSellManager::instance->RentASlot(self.get());
-        });
-        button_A->onClick.AddListener([] { SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f); });
+        PawnShopManager* shop = Shop();
+        button_A->AdButonRotation = 0;
+        if (shop) button_A->ButtonSettings = shop->SellPrices.RentSlot;
+        button_A->InitializeAqurable(
+            [self] {
+                if (self && PawnShopSellManager::instance) PawnShopSellManager::instance->RentASlot(self.get());
+            },
+            "{0}X", "{0}X", "{0}");
         return;
     }
-    button_A->onClick.AddListener([self] {
+    // No longer a price button: the price service must not take the tap over again.
+    if (AquirableButtonsService* prices = AquirableButtonsService::current) prices->RemoveuttonFromList(button_A.get());
+    button->SetInteractable(true);
+    button->onClick.AddListener([self] {
         if (self) self->ButtonOnClick();
     });
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/UI_Panel_RemainingTimeShower.h"
 #include "game/core/records/PawnShopData.h"
+#include "game/ui/UI_Button_Aquirable.h"
 
 struct StorageObjectSO;
 
@@ -40,7 +41,7 @@ class PawnShopSellManager;
 // One slot's control on screen.
 class SellItemController : public engine::Component {
 public:
-    engine::Ref<engine::Button> button_A;
+    engine::Ref<UI_Button_Aquirable> button_A;  // a price button while the slot waits to be rented
     SellItemIndex SellUIIndex = SellItemIndex::Index0;
     engine::Ref<engine::UiImage> ItemImage;
     engine::Ref<engine::UiImage> RentOutline;
@@ -58,6 +59,8 @@ public:
     // away first and a newly shown offer part (countdown or ready sign) grows in, each in
     // 0.5 s, with its sound.
     static engine::Routine SetDataOfSellItems(engine::Ref<SellItemController> self, PawnShopSellSlot* slot, bool Initialize);
+    // A slot to rent takes its price button (ads or a price, then the rent); any other
+    // slot is a plain tap that opens what its state shows.
     void FillButton();
     void ButtonOnClick();
     void FillObjectData(const StorageObjectSO* item);

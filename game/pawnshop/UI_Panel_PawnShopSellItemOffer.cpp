@@ -184,55 +184,78 @@ void UI_Panel_PawnShopSellItemOffer::Initialize(std::shared_ptr<PanelDataClass>)
 
 void UI_Panel_PawnShopSellItemOffer::InitializeSubMenus(PawnShopPanelType type)
 {
-    for (const auto* part : {&StartSellingButtonParent, &PendingButtonParent, &OfferReceivedButtonParent})
-        if (*part) (*part)->SetActive(false);
     if (ItemOffer) ItemOffer->gameObject()->SetActive(type == PawnShopPanelType::OfferReceived);
     if (timeOfferSettings) timeOfferSettings->gameObject()->SetActive(type != PawnShopPanelType::OfferReceived);
     const Ref<engine::GameObject>& shown = type == PawnShopPanelType::OfferReceived ? OfferReceivedButtonParent
                                            : type == PawnShopPanelType::PendingOffer ? PendingButtonParent
                                                                                      : StartSellingButtonParent;
-    if (shown) shown->SetActive(true);
+    // The shown group is never switched off on the way: a price button that goes off
+    // leaves the price service's list and would no longer follow the counters.
+    for (const auto* part : {&StartSellingButtonParent, &PendingButtonParent, &OfferReceivedButtonParent})
+        if (*part) (*part)->SetActive(part->get() == shown.get());
 }
 
-// The price buttons of the accelerated start, the instant offer and the next buyer
-// come with the ads; until then each acts at its tap.
+namespace {
+// A price button of the panel: the shop's record, a price or ads in front, the words at the end.
+// Without the shop's prices the buttons are free.
+const PawnShopPrices& Prices()
+{
+    static const PawnShopPrices free;
+    PawnShopManager* shop = Shop();
+    return shop ? shop->SellPrices : free;
+}
+
+void Price(UI_Button_Aquirable* button, const SomethingForSomethigSO& record, Key words, std::function<void()> action)
+{
+    if (!button) return;
+    button->ButtonSettings = record;
+    button->InitializeAqurable(std::move(action), "{0}", "{0}", ShopText(words));
+}
+
+engine::Ref<engine::Button> Plate(const Ref<UI_Button_Aquirable>& button)
+{
+    return engine::Ref<engine::Button>(button && button->butonCtrl ? button->butonCtrl->Button.get() : nullptr);
+}
+} // namespace
+
 void UI_Panel_PawnShopSellItemOffer::InitializeAccelerateButton()
 {
-    if (!AccelerateOfferButton_A) return;
-    AccelerateOfferButton_A->onClick.RemoveAllListeners();
     Ref<UI_Panel_PawnShopSellItemOffer> self(this);
-    AccelerateOfferButton_A->onClick.AddListener([self] {
-        if (!self || !self->Act()) return;
-        self->SetItemToSell(true);
-        self->PanelCloseAction();
-    });
+    Price(AccelerateOfferButton_A.get(), Prices().AccelerateOffer,
+          Key::Accelerate_Offer, [self] {
+              if (!self || !self->Act()) return;
+              self->SetItemToSell(true);
+              self->PanelCloseAction();
+          });
 }
 
 void UI_Panel_PawnShopSellItemOffer::InitializeGetInstanOfferButton()
 {
-    if (!GetInstanOfferButton_A) return;
-    GetInstanOfferButton_A->onClick.RemoveAllListeners();
     Ref<UI_Panel_PawnShopSellItemOffer> self(this);
-    GetInstanOfferButton_A->onClick.AddListener([self] {
-        if (!self || !self->Act()) return;
-        self->PanelCloseAction();
-        PawnShopSellManager* sell = PawnShopSellManager::instance;
-        if (sell) sell->InstantOffer(sell->CurrentSellPlaceholder.get());
-    });
+    Price(GetInstanOfferButton_A.get(), Prices().InstantOffer,
+          Key::Get_Instant_Offer, [self] {
+              if (!self || !self->Act()) return;
+              self->PanelCloseAction();
+              PawnShopSellManager* sell = PawnShopSellManager::instance;
+              if (sell) sell->InstantOffer(sell->CurrentSellPlaceholder.get());
+          });
+    if (GetInstanOfferButton_A) {
+        GetInstanOfferButton_A->OverrideButtonBG(buttonType::DefaultYellow);
+        GetInstanOfferButton_A->AlwaysAwailableAndForFree = false;
+    }
 }
 
 void UI_Panel_PawnShopSellItemOffer::InitializeAcceptOfferButton()
 {
     Ref<UI_Panel_PawnShopSellItemOffer> self(this);
-    if (GetNextOfferButton_A) {
-        GetNextOfferButton_A->onClick.RemoveAllListeners();
-        GetNextOfferButton_A->onClick.AddListener([self] {
-            if (!self || !self->Act()) return;
-            self->PanelCloseAction();
-            PawnShopSellManager* sell = PawnShopSellManager::instance;
-            if (sell) sell->NextOffer(sell->CurrentSellPlaceholder.get());
-        });
-    }
+    Price(GetNextOfferButton_A.get(), Prices().NextOffer,
+          Key::Next_Offer, [self] {
+              if (!self || !self->Act()) return;
+              self->PanelCloseAction();
+              PawnShopSellManager* sell = PawnShopSellManager::instance;
+              if (sell) sell->NextOffer(sell->CurrentSellPlaceholder.get());
+          });
+    if (GetNextOfferButton_A) GetNextOfferButton_A->OverrideButtonBG(buttonType::DefaultYellow);
     if (!AcceptOfferButton) return;
     AcceptOfferButton->onClick.RemoveAllListeners();
     AcceptOfferButton->onClick.AddListener([self] {
@@ -341,9 +364,14 @@ Routine UI_Panel_PawnShopSellItemOffer::AtPanelStartRunTutorial(Ref<UI_Panel_Paw
         lesson = Local::PawnShopIntroPart07;
         tutorials->FillCustomData(lesson, Kind::FocusFillButton, self->AcceptOfferButton, -1);
     } else {
-        // The lesson's instant offer is free; the instant-offer button asks nothing yet.
+        // The lesson's instant offer is free.
         lesson = Local::PawnShopIntroPart05;
-        tutorials->FillCustomData(lesson, Kind::FocusFillButton, self->GetInstanOfferButton_A, -1);
+        if (UI_Button_Aquirable* instant = self->GetInstanOfferButton_A.get()) {
+            instant->AlwaysAwailableAndForFree = true;
+            if (AquirableButtonsService* prices = AquirableButtonsService::current) prices->RecalculateCurrentButtonAvailablility();
+            instant->SetButtonAsAvailable();
+        }
+        tutorials->FillCustomData(lesson, Kind::FocusFillButton, Plate(self->GetInstanOfferButton_A), -1);
     }
     co_await tutorials->RunIfAvailable(lesson);
 }
@@ -452,23 +480,20 @@ void FillOffer(UI_Panel_PawnShopSellItemOffer& panel, PanelFrame& frame)
     engine::RectTransform* start = PanelNode("StartSellingButtonParent", body, {0, -480}, {860, 300});
     panel.StartSellingButtonParent = start->gameObject();
     panel.ProgressButton = CaptionedButton("ProgressButton", start, {-220, 0}, {400, 130}, UiLook::ButtonPrimary, Key::StartSelling);
-    panel.AccelerateOfferButton_A =
-        CaptionedButton("AccelerateOfferButton", start, {220, 0}, {400, 130}, UiLook::ButtonWarm, Key::Accelerate_Offer);
+    panel.AccelerateOfferButton_A = BuildAquirableButton("AccelerateOfferButton", start, {220, 0}, {400, 130});
     engine::RectTransform* half = PanelNode("AccelerateTime", start, {220, -110}, {260, 70});
     PanelFill(half, UiLook::Pill);
     panel.AccelerateTime = PanelLabel(PanelNode("Text", half, {0, 0}, {240, 64}), 40, theme.text.onDark);
 
     engine::RectTransform* pending = PanelNode("PendingButtonParent", body, {0, -480}, {860, 300});
     panel.PendingButtonParent = pending->gameObject();
-    panel.GetInstanOfferButton_A =
-        CaptionedButton("InstantOfferButton", pending, {0, 0}, {560, 130}, UiLook::ButtonWarm, Key::Get_Instant_Offer);
+    panel.GetInstanOfferButton_A = BuildAquirableButton("InstantOfferButton", pending, {0, 0}, {560, 130});
 
     engine::RectTransform* received = PanelNode("OfferReceivedButtonParent", body, {0, -480}, {860, 300});
     panel.OfferReceivedButtonParent = received->gameObject();
     panel.AcceptOfferButton =
         CaptionedButton("AcceptOfferButton", received, {-220, 0}, {400, 130}, UiLook::ButtonPrimary, Key::Accept_Offer);
-    panel.GetNextOfferButton_A =
-        CaptionedButton("NextOfferButton", received, {220, 0}, {400, 130}, UiLook::ButtonWarm, Key::Next_Offer);
+    panel.GetNextOfferButton_A = BuildAquirableButton("NextOfferButton", received, {220, 0}, {400, 130});
     engine::RectTransform* next = PanelNode("NextOfferTime", received, {220, -110}, {260, 70});
     PanelFill(next, UiLook::Pill);
     panel.nextOfferTime = PanelLabel(PanelNode("Text", next, {0, 0}, {240, 64}), 40, theme.text.onDark);

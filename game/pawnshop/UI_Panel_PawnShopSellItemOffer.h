@@ -10,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/core/UI_Panel_RemainingTimeShower.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
+#include "game/ui/UI_Button_Aquirable.h"
 #include "game/ui/UI_Panel_Logic_Abstact.h"
 
 struct StorageObjectSO;
@@ -52,10 +53,10 @@ public:
     engine::Ref<UI_Panel_TimeOfferProperties> timeOfferSettings;
     engine::Ref<engine::Text> nextOfferTime;
     engine::Ref<UI_PawnShopAcceptOfferInfo> ItemOffer;
-    engine::Ref<engine::Button> AccelerateOfferButton_A;
+    engine::Ref<UI_Button_Aquirable> AccelerateOfferButton_A;
     engine::Ref<engine::Text> AccelerateTime;  // half the wait, on the accelerate button
-    engine::Ref<engine::Button> GetInstanOfferButton_A;
-    engine::Ref<engine::Button> GetNextOfferButton_A;
+    engine::Ref<UI_Button_Aquirable> GetInstanOfferButton_A;
+    engine::Ref<UI_Button_Aquirable> GetNextOfferButton_A;
     engine::Ref<engine::Button> AcceptOfferButton;
     engine::Ref<engine::GameObject> StartSellingButtonParent;
     engine::Ref<engine::GameObject> PendingButtonParent;

@@ -44,6 +44,7 @@
 #include "game/findings/ItemManager.h"
 #include "game/findings/ShowRareAndSpecialItemsManager.h"
 #include "game/pawnshop/CityPawnShopConnector.h"
+#include "game/pawnshop/PawnShopDesignData.h"
 #include "game/pawnshop/PawnShopManager.h"
 #include "game/pawnshop/PawnShopPanels.h"
 #include "game/pawnshop/PawnShopPawnPeopleManager.h"
@@ -105,6 +106,16 @@ void WireLeague(LeagueManager& league)
     RegisterLeaguePanels();
 }
 
+// The sell slots' and the sell panel's prices from data/pawnshop/PawnShop.json; a fault
+// there is reported and those buttons are free.
+void WirePawnShop(PawnShopManager& shop)
+{
+    engine::DataRegistry data;
+    LoadPawnShopDesignData(data);
+    if (!data.Finish()) engine::Log::Error(data.ErrorReport());
+    if (const auto* p = data.Find<PawnShopPrices>("PawnShop")) shop.SellPrices = *p;
+}
+
 // Button looks and ads settings from data/rewards/Rewards.json; a fault there is
 // reported and the buttons go plain, the ads unstarted.
 void WireRewards(PernamentScene& hub)
@@ -151,6 +162,7 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->dumpsterDivingManager = Add<DumpsterDivingManager>(root, "DumpsterDivingManager");
     hub->pawnShopmanager = Add<PawnShopManager>(root, "PawnShopManager");
     hub->pawnShopmanager->saveLoadManager = save;
+    WirePawnShop(*hub->pawnShopmanager);
     hub->pawnShopPawnPeopleManager = Add<PawnShopPawnPeopleManager>(root, "PawnShopPawnPeopleManager");
     hub->tutorialManager = Add<TutorialManager>(root, "TutorialManager");
     hub->tutorialManager->TutorialFaces = {"pictures/tutorial/Guide.png"};

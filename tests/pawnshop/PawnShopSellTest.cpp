@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/AdsSdk.h"
 #include "engine/serial/PlatformRandom.h"
 #include "engine/ui/EventSystem.h"
 #include "game/core/DeveloperFlags.h"
@@ -21,6 +23,9 @@
 #include "game/pawnshop/PawnShopScene.h"
 #include "game/pawnshop/PawnShopSell.h"
 #include "game/pawnshop/UI_Panel_PawnShopSellItemOffer.h"
+#include "game/counters/DiamondsManager.h"
+#include "game/rewards/AdsManager.h"
+#include "game/rewards/AquirableManager.h"
 #include "game/storage/ItemsDistributionManager.h"
 #include "game/storage/StorageDesignData.h"
 #include "game/tutorial/TutorialFillCustomData.h"
@@ -49,9 +54,10 @@ struct ShopWorld : test_support::GameWorld {
         return nullptr;
     }
     // The shop open, these items in its inventory, then its scene from the game's builder.
-    void OpenShop(std::vector<const StorageObjectSO*> items)
+    void OpenShop(std::vector<const StorageObjectSO*> items, bool lessonDone = false)
     {
         hub = StartWithHub("");
+        if (lessonDone) saves().LastSavedData.TutorialProgressData->Add(TutorialProgressGlobal::PawnShopIntroduction);
         shop().pawnShopEnabled = true;
         shop().PawnShopButtonState = PawnShopButtonState::ENABLED;
         for (size_t i = 0; i < items.size(); ++i) shop().InventoryItems[i].ItemID = items[i]->ObjectID;
@@ -70,6 +76,12 @@ struct ShopWorld : test_support::GameWorld {
         return nullptr;
     }
     UI_Panel_PawnShopSellItemOffer* OfferPanel() { return Find<UI_Panel_PawnShopSellItemOffer>(); }
+    // Whether the price service keeps this button up to date.
+    bool Listed(UI_Button_Aquirable* b) const
+    {
+        const auto& list = hub->aguirableManager->CurrentAquirableButtonsList;
+        return std::any_of(list.begin(), list.end(), [b](const auto& r) { return r.get() == b; });
+    }
     static bool Tap(engine::Component* c) { return engine::EventSystem::Get().TapObject(c->gameObject()) != nullptr; }
 };
 
@@ -333,9 +345,14 @@ TEST(PawnShopSell, TheFirstSaleRunsTheShopLessonInTheOrderThePlayerReachesIt)
     w.Run(2.0);
     panel = w.OfferPanel();
     ASSERT_TRUE(panel && panel->pawnShopPanelType == PawnShopPanelType::PendingOffer);
-    EXPECT_EQ(button(L::PawnShopIntroPart05, 0), panel->GetInstanOfferButton_A.get());
-    ASSERT_TRUE(ShopWorld::Tap(panel->GetInstanOfferButton_A.get()));
+    EXPECT_EQ(button(L::PawnShopIntroPart05, 0), panel->GetInstanOfferButton_A->butonCtrl->Button.get());
+    // The lesson's instant offer is free, even without a diamond.
+    w.hub->diamondsManager->AddValue(-w.player().DimondsCount, true, false, 0);
+    w.Run(0.1);
+    ASSERT_TRUE(ShopWorld::Tap(panel->GetInstanOfferButton_A->butonCtrl->Button.get()));
     w.Run(2.0);
+    EXPECT_EQ(w.player().DimondsCount, 0);
+    ASSERT_TRUE(w.sell().AllOffers[1] && w.sell().AllOffers[1]->offerReceived);
 
     ASSERT_TRUE(ShopWorld::Tap(w.Slot(1)));
     w.Run(2.0);
@@ -367,7 +384,8 @@ TEST(PawnShopSell, TheFirstSaleRunsTheShopLessonInTheOrderThePlayerReachesIt)
 
 // A slot's awaited offer shrinks away before the slot changes, and the new offer part
 // grows in, 0.5 s each. A change cut short because the Sell side was hidden is shown
-// whole when it comes back; one made while it is hidden shows at once.
+// whole when it comes back, and an ad slot's price button follows the counters again;
+// a change made while the side is hidden shows at once.
 TEST(PawnShopSell, ASlotsCountdownShrinksAwayAndItsOfferGrowsIn)
 {
     ShopWorld w;
@@ -397,7 +415,9 @@ TEST(PawnShopSell, ASlotsCountdownShrinksAwayAndItsOfferGrowsIn)
     w.Run(0.2);
     side->SetActive(false);
     w.Run(1.0);
+    EXPECT_FALSE(w.Listed(w.Slot(3)->button_A.get())) << "a hidden price button leaves the price service";
     side->SetActive(true);
+    EXPECT_TRUE(w.Listed(w.Slot(3)->button_A.get())) << "and the slot to rent takes it again on return";
     EXPECT_TRUE(slot->OfferInParent->activeSelf());
     EXPECT_FALSE(slot->OfferReceivedParent->activeSelf());
     EXPECT_FLOAT_EQ(Scale(slot->OfferInParent), 1.0f);
@@ -439,4 +459,56 @@ TEST(PawnShopSell, TheSwitchToThePawnSidePointsAtTheFirstVisitorAfterTheFade)
     shop->ChangeTo(PawnShopType::Selling);
     w.Run(1.5);
     EXPECT_EQ(order.size(), 1u);
+}
+
+// The shop's price buttons as its data sets them: an ad slot is rented for its ad, and then
+// is a plain slot again that no price pass takes over; the instant offer costs its diamonds,
+// is not pressable without them, and serves one press.
+TEST(PawnShopSell, AnAdSlotIsRentedForItsAdAndAnInstantOfferCostsItsDiamonds)
+{
+    ShopWorld w;
+    const StorageObjectSO* statue = w.ItemPriced(800);
+    w.OpenShop({statue}, true);
+    const PawnShopPrices& prices = w.hub->pawnShopmanager->SellPrices;
+    ASSERT_EQ(prices.RentSlot.NeedToWatchAd, 1) << "the shipped data";
+    ASSERT_EQ(prices.InstantOffer.Take, GameTakeTypes::Gems);
+    SellItemController* ad = w.Slot(0);
+    EXPECT_TRUE(w.Listed(ad->button_A.get()));
+    EXPECT_EQ(ad->button_A->ButtonSettings.NeedToWatchAd, 1);
+    EXPECT_FALSE(w.Listed(w.Slot(1)->button_A.get())) << "a plain slot is no price button";
+
+    const std::string rewarded = w.hub->adsManager->RewardedPlacementId;
+    ASSERT_TRUE(w.RunUntil([rewarded] { return engine::AdsSdk::IsReady(rewarded); }, 10.0));
+    ASSERT_TRUE(ShopWorld::Tap(ad));
+    ASSERT_TRUE(w.RunUntil([] { return engine::AdsSdk::isShowing(); }, 1.0));
+    ASSERT_TRUE(w.RunUntil([] { return !engine::AdsSdk::isShowing(); }, 10.0));
+    w.Run(0.6);
+    EXPECT_EQ(w.shop().SellSlots[0].itemState, SellItemState::Empthy) << "rented once the ad is watched";
+    EXPECT_FALSE(w.Listed(ad->button_A.get()));
+    w.hub->aguirableManager->RecalculateCurrentButtonAvailablility();
+    ASSERT_TRUE(ShopWorld::Tap(ad));
+    w.Run(1.5);
+    auto* inventory = ShopWorld::Find<UI_Panel_PawnShopInventory>();
+    ASSERT_NE(inventory, nullptr) << "the rented slot's tap picks the item";
+    ASSERT_TRUE(ShopWorld::Tap(inventory->UIFindingsList[0]->ObjectButton.get()));
+    w.Run(2.0);
+    ASSERT_TRUE(w.OfferPanel());
+    ASSERT_TRUE(ShopWorld::Tap(w.OfferPanel()->ProgressButton.get()));
+    w.Run(3.0);
+    w.hub->diamondsManager->AddValue(prices.InstantOffer.howMuchTake - 1 - w.player().DimondsCount, true, false, 0);
+    ASSERT_TRUE(ShopWorld::Tap(ad));
+    w.Run(2.0);
+    UI_Panel_PawnShopSellItemOffer* panel = w.OfferPanel();
+    ASSERT_TRUE(panel && panel->pawnShopPanelType == PawnShopPanelType::PendingOffer);
+    engine::Button* instant = panel->GetInstanOfferButton_A->butonCtrl->Button.get();
+    EXPECT_FALSE(instant->interactable()) << "too few diamonds";
+    w.hub->diamondsManager->AddValue(1, true, false, 0);
+    w.Run(0.1);
+    EXPECT_TRUE(instant->interactable());
+    ASSERT_TRUE(ShopWorld::Tap(instant));
+    instant->onClick.Invoke();
+    w.Run(1.0);
+    EXPECT_EQ(w.player().DimondsCount, 0);
+    ASSERT_TRUE(w.sell().AllOffers[0]);
+    EXPECT_TRUE(w.sell().AllOffers[0]->offerReceived);
 }
