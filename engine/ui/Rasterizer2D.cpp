@@ -273,6 +273,9 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
     const float f = std::max(feather, 1.0f), half = f * 0.5f;
     const int yStart = std::max(clip_.y0, FirstCentreFrom(box.y0 - half));
     const int yEnd = std::min(clip_.y1, EndCentreTo(box.y1 + half));
+    // A box wholly beside the clip (a page of the map scrolled away) touches no row.
+    const int xFirst = std::max(clip_.x0, FirstCentreFrom(box.x0 - half - 1));
+    if (yStart >= yEnd || xFirst >= std::min(clip_.x1, EndCentreTo(box.x1 + half + 1))) return;
     const bool horizontal = paint.direction == BoxPaint::Direction::Horizontal;
     const bool vertical = paint.direction == BoxPaint::Direction::Vertical;
     const float width = box.x1 - box.x0, height = box.y1 - box.y0;
