@@ -311,9 +311,10 @@ void Camera::Render()
         Matrix4x4 model = t->localToWorldMatrix();
         Bounds b = r->boundsAt(model);
         if (OutsideFrustum(b, vp)) continue;
-        if (coarseMeshes && mesh->coarse && !mesh->coarse->vertices.empty() &&
-            ScreenSpan(b, vp, color->width(), color->height()) < mesh->coarseBelow)
-            mesh = mesh->coarse.get();
+        if (coarseMeshes && mesh->coarse) {
+            const float span = ScreenSpan(b, vp, color->width(), color->height());
+            while (mesh->coarse && !mesh->coarse->vertices.empty() && span < mesh->coarseBelow) mesh = mesh->coarse.get();
+        }
         float distance = (b.center - eye).magnitude();
         size_t index = work.used;
         bool any = false;

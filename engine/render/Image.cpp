@@ -64,9 +64,15 @@ Image Image::Crop(int x, int y, int w, int h) const
 {
     int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
     int x1 = std::clamp(x + w, 0, width_), y1 = std::clamp(y + h, 0, height_);
-    Image out(std::max(0, x1 - x0), std::max(0, y1 - y0));
-    for (int yy = y0; yy < y1; ++yy)
-        std::copy(Row(yy) + x0, Row(yy) + x1, out.Row(yy - y0));
+    // The rows go straight in: the picture is not cleared first only to be overwritten.
+    Image out;
+    out.width_ = std::max(0, x1 - x0);
+    out.height_ = std::max(0, y1 - y0);
+    out.pixels_.reserve(static_cast<size_t>(out.width_) * out.height_ * 4);
+    for (int yy = y0; yy < y1; ++yy) {
+        const uint8_t* row = reinterpret_cast<const uint8_t*>(Row(yy));
+        out.pixels_.insert(out.pixels_.end(), row + static_cast<size_t>(x0) * 4, row + static_cast<size_t>(x1) * 4);
+    }
     return out;
 }
 

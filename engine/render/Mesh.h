@@ -47,6 +47,7 @@ public:
     // A coarser cut of the same shape, drawn instead by a camera that allows
     // it (Camera::coarseMeshes) while the shape spans fewer than coarseBelow
     // pixels: a small round thing costs a fraction of its triangles there.
+    // The cut may have a coarser cut of its own, for a smaller span.
     std::shared_ptr<const Mesh> coarse;
     float coarseBelow = 0;
     void SetCoarse(std::shared_ptr<const Mesh> cut, float belowPixels);

@@ -642,7 +642,16 @@ Rasterizer::ScreenVertex Rasterizer::ToScreen(const ClipVertex& v) const
     return s;
 }
 
-static int64_t Snap(float v) { return static_cast<int64_t>(std::floor(v * 256.0f + 0.5f)); }
+// floor(v * 256 + 0.5) as an integer. Truncation and one step down for a
+// negative fraction is floor exactly: below 2^24 the truncated value is a float
+// again, above it the value has no fraction.
+static int64_t Snap(float v)
+{
+    const float f = v * 256.0f + 0.5f;
+    int64_t t = static_cast<int64_t>(f);
+    if (static_cast<float>(t) > f) --t;
+    return t;
+}
 
 void Rasterizer::DrawIndexed(const ClipVertex* vertices, size_t vertexCount, const uint32_t* indices,
                              size_t indexCount, const RasterState& state)

@@ -63,7 +63,11 @@ std::shared_ptr<engine::Mesh> TaperedCone(float taper)
 {
     static std::map<float, std::shared_ptr<engine::Mesh>> cones;
     std::shared_ptr<engine::Mesh>& cone = cones[taper];
-    if (!cone) cone = WithCoarse(engine::Mesh::Cone(0.5f, 1.0f, 14, 0.5f * taper), engine::Mesh::Cone(0.5f, 1.0f, 7, 0.5f * taper), 7);
+    if (!cone)
+        cone = WithCoarse(engine::Mesh::Cone(0.5f, 1.0f, 14, 0.5f * taper),
+                          WithCoarse(engine::Mesh::Cone(0.5f, 1.0f, 10, 0.5f * taper),
+                                     engine::Mesh::Cone(0.5f, 1.0f, 7, 0.5f * taper), 7),
+                          10);
     return cone;
 }
 
@@ -71,15 +75,21 @@ std::shared_ptr<engine::Mesh> TaperedCone(float taper)
 std::shared_ptr<engine::Mesh> UnitMesh(ItemModelPart::Shape shape, float taper)
 {
     static const std::shared_ptr<engine::Mesh> box = engine::Mesh::Box(engine::Vector3::one());
-    // The coarse cuts: half the steps around; a sphere's 4 rings make 8 steps round, a dome's 3 make 12.
+    // The coarse cuts: about two thirds of the steps around, then half (a
+    // sphere's rings make twice their number of steps round, a dome's four
+    // times).
     static const std::shared_ptr<engine::Mesh> cylinder =
-        WithCoarse(engine::Mesh::Cylinder(0.5f, 1.0f, 16), engine::Mesh::Cylinder(0.5f, 1.0f, 8), 8);
+        WithCoarse(engine::Mesh::Cylinder(0.5f, 1.0f, 16),
+                   WithCoarse(engine::Mesh::Cylinder(0.5f, 1.0f, 11), engine::Mesh::Cylinder(0.5f, 1.0f, 8), 8), 11);
     static const std::shared_ptr<engine::Mesh> sphere =
-        WithCoarse(engine::Mesh::Sphere(0.5f, 14, 8), engine::Mesh::Sphere(0.5f, 7, 4), 7);
+        WithCoarse(engine::Mesh::Sphere(0.5f, 14, 8),
+                   WithCoarse(engine::Mesh::Sphere(0.5f, 10, 5), engine::Mesh::Sphere(0.5f, 7, 4), 7), 10);
     static const std::shared_ptr<engine::Mesh> dome =
-        WithCoarse(engine::Mesh::Dome(0.5f, 1.0f, 14, 5), engine::Mesh::Dome(0.5f, 1.0f, 7, 3), 7);
+        WithCoarse(engine::Mesh::Dome(0.5f, 1.0f, 14, 5),
+                   WithCoarse(engine::Mesh::Dome(0.5f, 1.0f, 10, 4), engine::Mesh::Dome(0.5f, 1.0f, 7, 3), 7), 10);
     static const std::shared_ptr<engine::Mesh> cone =
-        WithCoarse(engine::Mesh::Cone(0.5f, 1.0f, 14), engine::Mesh::Cone(0.5f, 1.0f, 7), 7);
+        WithCoarse(engine::Mesh::Cone(0.5f, 1.0f, 14),
+                   WithCoarse(engine::Mesh::Cone(0.5f, 1.0f, 10), engine::Mesh::Cone(0.5f, 1.0f, 7), 7), 10);
     static const std::shared_ptr<engine::Mesh> torus = UnitRing();
     switch (shape) {
     case ItemModelPart::Shape::Cylinder: return cylinder;

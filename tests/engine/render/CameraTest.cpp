@@ -385,28 +385,35 @@ TEST_F(CameraTest, AMeshOfSeveralLitSlotsDrawsAsItsSlotsDoApart)
 
 TEST_F(CameraTest, ACameraAllowingCoarseCutsDrawsThemOnlyWhileTheShapeIsSmall)
 {
-    // The "coarse cut" here is a box, so it shows in the pixel count.
+    // The "coarse cuts" here are boxes, so they show in the pixel count: a
+    // box as wide as the ball below 12 pixels, one half as wide below 6.
     auto sphere = Mesh::Sphere(1.0f, 16, 10);
-    sphere->SetCoarse(Mesh::Box({2, 2, 2}), 12.0f);
+    auto box = Mesh::Box({2, 2, 2});
+    box->SetCoarse(Mesh::Box({1, 1, 1}), 6.0f);
+    sphere->SetCoarse(box, 12.0f);
     GameObject* ball = MakeMeshObject("Ball", sphere, {0, 0, 0}, Unlit(Color::red()));
     Camera* cam = OrthoCamera();  // 10 pixels a unit: the ball spans 20
+    enum class Drawn { Sphere, Box, HalfBox };
     struct Case {
         float scale;
         bool allowed;
-        bool boxDrawn;
+        Drawn drawn;
     };
-    const Case cases[] = {{1.0f, true, false}, {0.5f, true, true}, {0.5f, false, false}, {0.55f, true, true},
-                          {0.65f, true, false}};
+    const Case cases[] = {{1.0f, true, Drawn::Sphere}, {0.5f, true, Drawn::Box},    {0.5f, false, Drawn::Sphere},
+                          {0.55f, true, Drawn::Box},   {0.65f, true, Drawn::Sphere}, {0.2f, true, Drawn::HalfBox},
+                          {0.2f, false, Drawn::Sphere}};
     for (const Case& c : cases) {
         ball->transform()->SetLocalScale({c.scale, c.scale, c.scale});
         cam->coarseMeshes = c.allowed;
         cam->Render();
         const int side = static_cast<int>(std::lround(20 * c.scale));
         const int red = CountColor(cam->targetTexture()->image(), Red);
-        if (c.boxDrawn)
+        if (c.drawn == Drawn::Box)
             EXPECT_EQ(red, side * side) << c.scale;
+        else if (c.drawn == Drawn::HalfBox)
+            EXPECT_EQ(red, side * side / 4) << c.scale;
         else
-            EXPECT_LT(red, side * side * 9 / 10) << c.scale;
+            EXPECT_TRUE(red > side * side / 2 && red < side * side * 9 / 10) << c.scale << ": " << red;
     }
 }
 
