@@ -1,6 +1,7 @@
 #include "engine/ui/Rasterizer2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -28,7 +29,23 @@ inline void Blend(Color32& d, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
     d.a = static_cast<uint8_t>(a + Div255(d.a * inv));
 }
 
-// One colour over a run of pixels: the source's share is worked out once.
+// A pixel's four channels in 16-bit lanes of one word, and back: the blend of a
+// run then works on all four at once, with the same rounding as Div255.
+inline uint64_t SpreadLanes(Color32 c)
+{
+    const uint32_t v = std::bit_cast<uint32_t>(c);
+    uint64_t x = (v | (static_cast<uint64_t>(v) << 16)) & 0x0000FFFF0000FFFFull;
+    return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+
+inline void StoreLanes(Color32* d, uint64_t x)
+{
+    x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+    *d = std::bit_cast<Color32>(static_cast<uint32_t>(x | (x >> 16)));
+}
+
+// One colour over a run of pixels: the source's share is worked out once. The
+// alpha lane takes 255 * a as its share, which rounds to a plus the rest's share.
 void BlendRun(Color32* d, size_t n, Color32 color)
 {
     const uint32_t a = color.a, inv = 255 - a;
@@ -37,13 +54,11 @@ void BlendRun(Color32* d, size_t n, Color32 color)
         FillPixels(d, n, Color32(color.r, color.g, color.b, 255));
         return;
     }
-    const uint32_t sr = color.r * a, sg = color.g * a, sb = color.b * a;
+    constexpr uint64_t kLow = 0x00FF00FF00FF00FFull;
+    const uint64_t source = SpreadLanes(Color32(color.r, color.g, color.b, 255)) * a + 0x0080008000800080ull;
     for (size_t i = 0; i < n; ++i) {
-        Color32& p = d[i];
-        p.r = static_cast<uint8_t>(Div255(sr + p.r * inv));
-        p.g = static_cast<uint8_t>(Div255(sg + p.g * inv));
-        p.b = static_cast<uint8_t>(Div255(sb + p.b * inv));
-        p.a = static_cast<uint8_t>(a + Div255(p.a * inv));
+        const uint64_t t = SpreadLanes(d[i]) * inv + source;  // every lane stays below 65536
+        StoreLanes(d + i, ((t + ((t >> 8) & kLow)) >> 8) & kLow);
     }
 }
 
