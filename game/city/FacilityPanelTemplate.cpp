@@ -6,12 +6,15 @@
 
 #include "game/city/FacilityPanelTemplate.h"
 
+#include "engine/data/DataReader.h"
+#include "engine/data/DataRegistry.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/city/UI_Panel_Facility.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
+#include "game/ui/UI_Button_Aquirable.h"
 #include "game/ui/UI_PanelTemplates.h"
 
 using engine::Color;
@@ -38,17 +41,12 @@ engine::Text* KeyLabel(RectTransform* rect, LocalizationGroup group, int key, fl
     return text;
 }
 
-engine::Button* GoButton(RectTransform* parent, const std::string& name, engine::Vector2 pos,
-                         UiLook look = UiLook::ButtonPrimary)
+// A play button: a price button whose record says what a visit from it costs.
+UI_Button_Aquirable* GoButton(RectTransform* parent, const std::string& name, engine::Vector2 pos,
+                              const SomethingForSomethigSO& price, engine::Vector2 size = {400, 150})
 {
-    RectTransform* rect = PanelNode(name, parent, pos, {460, 150});
-    engine::Text* caption = nullptr;
-    engine::Button* button = PanelButton(rect, look, &caption);
-    auto* loc = caption->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = caption;
-    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::Shared_Text,
-                                                      static_cast<int>(LocalizatianSharedTextEnums::GO));
-    caption->SetFontSize(GameTheme().type.heading);
+    UI_Button_Aquirable* button = BuildAquirableButton(name, parent, pos, size);
+    button->ButtonSettings = price;
     return button;
 }
 
@@ -88,7 +86,7 @@ UI_FacilityStakes* StakesCard(RectTransform* page, float y)
     return stakes;
 }
 
-void FillSpecialPage(UI_Panel_Facility& p, PanelFrame& f)
+void FillSpecialPage(UI_Panel_Facility& p, PanelFrame& f, const FacilityPlayPrices& prices)
 {
     RectTransform* special = PanelNode("SpecialLevel", f.body, {0, -40}, {900, 1000});
     auto* page = special->gameObject()->AddComponent<UI_Facility_SpecialLevel>();
@@ -102,16 +100,16 @@ void FillSpecialPage(UI_Panel_Facility& p, PanelFrame& f)
     page->SpecialLevelEndText_L =
         RuntimeLabel(PanelNode("CountdownText", countdown, {0, 0}, {700, 160}), 44, GameTheme().text.onDark);
     page->UI_SpecialUnitsStakes = StakesCard(special, -80);
-    RectTransform* buttons = PanelNode("PlayButtons", special, {0, -410}, {900, 320});
+    RectTransform* buttons = PanelNode("PlayButtons", special, {0, -360}, {900, 160});
     page->ButtonStartStartWithAdParent = buttons->gameObject();
-    page->GoButton_A = GoButton(buttons, "GoButton", {0, 80});
-    page->GoButtonWithAds_A = GoButton(buttons, "GoButtonWithAds", {0, -80});
-    page->GoButtonWithAds_A->gameObject()->SetActive(false);  // no rewarded ads offered yet
-    page->DiamondButton_A = GoButton(special, "DiamondButton", {0, -330}, UiLook::ButtonSpecial);
+    // The two ways to play side by side: for the price, or after the ads.
+    page->GoButton_A = GoButton(buttons, "GoButton", {-215, 0}, prices.GoButton);
+    page->GoButtonWithAds_A = GoButton(buttons, "GoButtonWithAds", {215, 0}, prices.GoButtonWithAds);
+    page->DiamondButton_A = GoButton(special, "DiamondButton", {0, -360}, prices.DiamondButton, {460, 150});
     special->gameObject()->SetActive(false);
 }
 
-void FillFacility(UI_Panel_Facility& p, PanelFrame& f)
+void FillFacility(UI_Panel_Facility& p, PanelFrame& f, const FacilityPlayPrices& prices)
 {
     // Clear of the close button; a long auction name shrinks to fit.
     RectTransform* title = PanelNode("Title", f.body, {0, 0}, {660, 150});
@@ -157,9 +155,8 @@ void FillFacility(UI_Panel_Facility& p, PanelFrame& f)
 
     page->UI_UnlockedUnitsStakes = StakesCard(unlocked, -80);
 
-    page->GoButton_A = GoButton(unlocked, "GoButton", {0, -330});
-    page->GoButtonWithAds_A = GoButton(unlocked, "GoButtonWithAds", {0, -490});
-    page->GoButtonWithAds_A->gameObject()->SetActive(false);  // no rewarded ads offered yet
+    page->GoButton_A = GoButton(unlocked, "GoButton", {-215, -370}, prices.GoButton);
+    page->GoButtonWithAds_A = GoButton(unlocked, "GoButtonWithAds", {215, -370}, prices.GoButtonWithAds);
 
     // The locked page.
     RectTransform* locked = PanelNode("LockedLevel", f.body, {0, -40}, {900, 1000});
@@ -183,15 +180,32 @@ void FillFacility(UI_Panel_Facility& p, PanelFrame& f)
     okText->Localization = LocalizationEnumClass::Create(LocalizationGroup::Shared_Text,
                                                          static_cast<int>(LocalizatianSharedTextEnums::TextOK));
 
-    FillSpecialPage(p, f);
+    FillSpecialPage(p, f, prices);
 }
 
 } // namespace
 
-void RegisterFacilityPanel()
+FacilityPlayPrices FacilityPlayPrices::Read(engine::DataReader& r)
+{
+    FacilityPlayPrices p;
+    p.GoButton = r.Object<SomethingForSomethigSO>("GoButton", &SomethingForSomethigSO::Read);
+    p.GoButtonWithAds = r.Object<SomethingForSomethigSO>("GoButtonWithAds", &SomethingForSomethigSO::Read);
+    p.DiamondButton = r.Object<SomethingForSomethigSO>("DiamondButton", &SomethingForSomethigSO::Read);
+    return p;
+}
+
+void LoadFacilityPanelDesignData(engine::DataRegistry& data)
+{
+    data.LoadFile<FacilityPlayPrices>("city/FacilityPanel.json", &FacilityPlayPrices::Read);
+}
+
+void RegisterFacilityPanel(const FacilityPlayPrices& prices)
 {
     PanelFrameLook look;
     look.bodySize = {960, 1220};
     RegisterPanelTemplate(GenericPanelType::FacilityPanel,
-                          MakePanelTemplate<UI_Panel_Facility>("UI_Panel_Facility", look, FillFacility));
+                          MakePanelTemplate<UI_Panel_Facility>("UI_Panel_Facility", look,
+                                                               [prices](UI_Panel_Facility& p, PanelFrame& f) {
+                                                                   FillFacility(p, f, prices);
+                                                               }));
 }

@@ -17,6 +17,7 @@
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/storage/SpecialAuctionSO.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
+#include "game/ui/UI_Button_Aquirable.h"
 
 namespace {
 std::string PanelText(UIPanels key)
@@ -35,6 +36,13 @@ std::string KeyText(Key key)
 {
     LocalizationManager* loc = LocalizationManager::Instance;
     return loc ? loc->GetEnumText(TextKey(key)) : std::string();
+}
+
+// The middle words of every play button.
+std::string GoText()
+{
+    LocalizationManager* loc = LocalizationManager::Instance;
+    return loc ? loc->GetEnumText(LocalizatianSharedTextEnums::GO) : std::string("GO");
 }
 
 void Show(engine::Component* c, bool on)
@@ -139,11 +147,8 @@ void UI_Facility_UnlockedLevel::FillButtons(std::shared_ptr<AuctionData> data, U
                                                           data->levelController.get());
         self->ClearPanelRoutine();
     };
-    for (const engine::Ref<engine::Button>& button : {GoButton_A, GoButtonWithAds_A}) {
-        if (!button) continue;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(play);
-    }
+    for (const engine::Ref<UI_Button_Aquirable>& button : {GoButton_A, GoButtonWithAds_A})
+        if (button) button->InitializeAqurable(play, "{0}X", GoText(), "{0}");
 }
 
 void UI_Facility_UnlockedLevel::Initialize(const AuctionData& data)
@@ -219,14 +224,11 @@ void UI_Facility_SpecialLevel::FillButtonsSpecialAuction(CityController* city, c
         if (special) special();
         OpenStorageSceneSpecial(cityRef.get(), auction, self.get());
     };
-    std::vector<engine::Ref<engine::Button>> buttons;
+    std::vector<engine::Ref<UI_Button_Aquirable>> buttons;
     if (special) buttons = {GoButton_A, GoButtonWithAds_A};
     else buttons = {DiamondButton_A};
-    for (const engine::Ref<engine::Button>& button : buttons) {
-        if (!button) continue;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(go);
-    }
+    for (const engine::Ref<UI_Button_Aquirable>& button : buttons)
+        if (button) button->InitializeAqurable(go, "{0}X", GoText(), "{0}");
 }
 
 void UI_Facility_SpecialLevel::FillSpecialAuctionUI(const SpecialAuctionSO* auction, UI_Panel_Facility* panel)

@@ -28,6 +28,7 @@ class LocalizedTextmeshProInRuntime;
 class TimeBasedAuctionController;
 class TimeStampManager;
 class UI_Panel_Facility;
+class UI_Button_Aquirable;
 
 class UI_FacilityGoal : public engine::Component {
 public:
@@ -66,8 +67,8 @@ class UI_Facility_UnlockedLevel : public engine::Component {
 public:
     engine::Ref<UI_FacilityGoal> UI_UnlockedLevelGoal;
     engine::Ref<UI_FacilityStakes> UI_UnlockedUnitsStakes;
-    engine::Ref<engine::Button> GoButton_A;
-    engine::Ref<engine::Button> GoButtonWithAds_A;  // shown once rewarded ads are offered
+    engine::Ref<UI_Button_Aquirable> GoButton_A;
+    engine::Ref<UI_Button_Aquirable> GoButtonWithAds_A;
 
     void FillButtons(std::shared_ptr<AuctionData> data, UI_Panel_Facility* panel);
     void Initialize(const AuctionData& data);
@@ -79,9 +80,9 @@ public:
     engine::Ref<LocalizedTextmeshProInRuntime> SpecialLevelStartText_L;
     engine::Ref<LocalizedTextmeshProInRuntime> SpecialLevelEndText_L;
     engine::Ref<engine::GameObject> ButtonStartStartWithAdParent;
-    engine::Ref<engine::Button> GoButton_A;
-    engine::Ref<engine::Button> GoButtonWithAds_A;  // shown once rewarded ads are offered
-    engine::Ref<engine::Button> DiamondButton_A;
+    engine::Ref<UI_Button_Aquirable> GoButton_A;
+    engine::Ref<UI_Button_Aquirable> GoButtonWithAds_A;
+    engine::Ref<UI_Button_Aquirable> DiamondButton_A;
     engine::Ref<TimeBasedAuctionController> timeBasedController;  // none for an in-city auction
     engine::Ref<TimeStampManager> timeStamps;
 

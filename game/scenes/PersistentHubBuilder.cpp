@@ -116,6 +116,17 @@ void WirePawnShop(PawnShopManager& shop)
     if (const auto* p = data.Find<PawnShopPrices>("PawnShop")) shop.SellPrices = *p;
 }
 
+// What the facility panel's play buttons cost, from data/city/FacilityPanel.json; a fault
+// there is reported and the visits are free.
+void WireFacilityPanel()
+{
+    engine::DataRegistry data;
+    LoadFacilityPanelDesignData(data);
+    if (!data.Finish()) engine::Log::Error(data.ErrorReport());
+    const auto* prices = data.Find<FacilityPlayPrices>("FacilityPanel");
+    RegisterFacilityPanel(prices ? *prices : FacilityPlayPrices{});
+}
+
 // Button looks and ads settings from data/rewards/Rewards.json; a fault there is
 // reported and the buttons go plain, the ads unstarted.
 void WireRewards(PernamentScene& hub)
@@ -155,7 +166,7 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->CityGarageConnector = Add<CityGarageConnector>(root, "CityGarageConnector");
     hub->CityGarageConnector->AllCities = GameCityData().Cities();
     hub->CityGarageConnector->tutorial = std::make_shared<HubCityTutorial>();
-    RegisterFacilityPanel();
+    WireFacilityPanel();
     hub->moneyManager = Add<MoneyManager>(root, "MoneyManager");
     hub->energyManager = Add<EnergyManager>(root, "EnergyManager");
     hub->diamondsManager = Add<DiamondsManager>(root, "DiamondsManager");

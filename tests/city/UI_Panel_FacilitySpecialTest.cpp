@@ -10,6 +10,9 @@
 #include "engine/render/Screen.h"
 #include "game/city/TimeBasedAuctionController.h"
 #include "game/city/UI_Panel_Facility.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/core/records/PlayerSavedData.h"
+#include "game/ui/UI_Button_Aquirable.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/TimeStampManager.h"
 #include "game/storage/SpecialAuctionSO.h"
@@ -115,8 +118,12 @@ TEST(UI_Panel_Facility, SpecialAuctionPageTellsItsKindPromiseAndButtons)
         Screenshot(std::string("facility_special_") + (c.type == AuctionType::InCity ? "incity" : c.type == AuctionType::Dayly ? "daily" : "weekly"));
         if (c.diamondButton) {
             engine::LogCapture log;
-            page->DiamondButton_A->onClick.Invoke();
-            page->DiamondButton_A->onClick.Invoke();
+            w.hub->saveLoadMgr->LastSavedData.PlayerSavedData->DimondsCount = 100;
+            w.world.Run(0.1);
+            page->DiamondButton_A->butonCtrl->Button->onClick.Invoke();
+            page->DiamondButton_A->butonCtrl->Button->onClick.Invoke();
+            w.world.Run(0.5);
+            EXPECT_EQ(w.hub->saveLoadMgr->LastSavedData.PlayerSavedData->DimondsCount, 90);
             EXPECT_EQ(log.Count("Open Garage Special"), 1u);
             EXPECT_TRUE(w.Connector()->Busy());
         }
@@ -143,8 +150,9 @@ TEST(UI_Panel_Facility, TimedAuctionTurnsReadyWithinASecondAndPlayStoresItsNextT
 
     engine::LogCapture log;
     w.timer->Enabled = true;
-    page->GoButton_A->onClick.Invoke();
-    page->GoButton_A->onClick.Invoke();
+    page->GoButton_A->butonCtrl->Button->onClick.Invoke();
+    page->GoButton_A->butonCtrl->Button->onClick.Invoke();
+    w.world.Run(0.5);
     // The next 10:00 after the moment of play, saved, and the visit started once.
     EXPECT_EQ(w.Stamp(), engine::DateTime(2024, 3, 2, 10, 0, 0, engine::DateTimeKind::Local));
     EXPECT_TRUE(StoreHolds(*w.hub->saveLoadMgr->LastSavedData.timeStampData));

@@ -5,6 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
 #include "game/city/UI_Panel_Facility.h"
+#include "game/core/SaveLoadManager.h"
+#include "game/core/records/PlayerSavedData.h"
+#include "game/ui/UI_Button_Aquirable.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 #include "tests/city/CityWorld.h"
@@ -88,18 +91,36 @@ TEST(UI_Panel_Facility, LockedLevelNamesThePreviousFacility)
     EXPECT_EQ(w.FacilityPanel(), nullptr);
 }
 
-TEST(UI_Panel_Facility, PlayStartsOneVisitHoweverOftenItIsPressed)
+// GO is a price button: a visit costs its energy, taken once however often it is pressed;
+// without the energy it is not pressable and the panel stays open.
+TEST(UI_Panel_Facility, PlayTakesItsEnergyAndStartsOneVisitHoweverOftenItIsPressed)
 {
-    FacilityWorld w;
-    UI_Panel_Facility* panel = w.Open(3);
-    ASSERT_TRUE(panel);
-    engine::LogCapture log;
-    engine::Button* go = panel->UI_UnlockedLevel->GoButton_A.get();
-    go->onClick.Invoke();
-    go->onClick.Invoke();
-    EXPECT_EQ(log.Count("Open Garage"), 1u);
-    EXPECT_TRUE(w.Connector()->Busy());
-    EXPECT_EQ(w.Levels()[2]->LevelUICtrl->buttonstate, ButtonState::Selected);
+    for (int energy : {30, 4}) {
+        FacilityWorld w;
+        PlayerSavedData& player = *w.hub->saveLoadMgr->LastSavedData.PlayerSavedData;
+        player.EnergyCount = energy;
+        UI_Panel_Facility* panel = w.Open(3);
+        ASSERT_TRUE(panel);
+        UI_Button_Aquirable* go = panel->UI_UnlockedLevel->GoButton_A.get();
+        ASSERT_TRUE(go && go->butonCtrl && go->butonCtrl->Button);
+        EXPECT_EQ(go->ButtonSettings.Take, GameTakeTypes::Energy);
+        EXPECT_EQ(go->ButtonSettings.howMuchTake, 5);
+        EXPECT_TRUE(panel->UI_UnlockedLevel->GoButtonWithAds_A->gameObject()->activeInHierarchy()) << "GO after an ad";
+        engine::LogCapture log;
+        go->butonCtrl->Button->onClick.Invoke();
+        go->butonCtrl->Button->onClick.Invoke();
+        w.world.Run(0.5);
+        if (energy < 5) {
+            EXPECT_EQ(log.Count("Open Garage"), 0u);
+            EXPECT_EQ(player.EnergyCount, energy);
+            EXPECT_NE(w.FacilityPanel(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(log.Count("Open Garage"), 1u);
+        EXPECT_EQ(player.EnergyCount, energy - 5);
+        EXPECT_TRUE(w.Connector()->Busy());
+        EXPECT_EQ(w.Levels()[2]->LevelUICtrl->buttonstate, ButtonState::Selected);
+    }
 }
 
 TEST(UI_Panel_Facility, ClosingRunsTheProgressCheck)
