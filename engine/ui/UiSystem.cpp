@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -49,6 +51,37 @@ void CollectRects(GameObject* go, std::vector<Ref<RectTransform>>& out)
     if (!go->activeSelf()) return;
     if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) out.emplace_back(rt);
     for (const auto& ch : go->children()) CollectRects(ch.get(), out);
+}
+
+// What the canvas walk looks for in a component, found once per component type:
+// the walk meets every component of every canvas each frame.
+struct WalkRoles {
+    bool canvas = false, group = false, mask = false, rectMask = false, graphic = false;
+};
+
+const WalkRoles& RolesOf(Component* c)
+{
+    thread_local std::unordered_map<const std::type_info*, WalkRoles> byType;
+    const std::type_info* type = &typeid(*c);
+    auto it = byType.find(type);
+    if (it == byType.end()) {
+        WalkRoles r;
+        r.canvas = dynamic_cast<Canvas*>(c) != nullptr;
+        r.group = dynamic_cast<CanvasGroup*>(c) != nullptr;
+        r.mask = dynamic_cast<Mask*>(c) != nullptr;
+        r.rectMask = dynamic_cast<RectMask*>(c) != nullptr;
+        r.graphic = dynamic_cast<Graphic*>(c) != nullptr;
+        it = byType.emplace(type, r).first;
+    }
+    return it->second;
+}
+
+// The first canvas on the object, as GetComponent finds it.
+Canvas* CanvasOn(const GameObject* go)
+{
+    for (const auto& c : go->components())
+        if (!c->IsDestroyRequested() && RolesOf(c.get()).canvas) return static_cast<Canvas*>(c.get());
+    return nullptr;
 }
 
 void SyncTree(GameObject* go)
@@ -181,11 +214,12 @@ void UiSystem::VisitGraphics(Canvas* canvas, int frameWidth, int frameHeight,
     std::function<void(GameObject*, State)> walk = [&](GameObject* go, State st) {
         if (!go->activeSelf()) return;
         if (go != start)
-            if (Canvas* nested = go->GetComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting)
+            if (Canvas* nested = CanvasOn(go); nested && nested->enabled() && nested->overrideSorting)
                 return;  // draws on its own
         for (const auto& c : go->components()) {
-            auto* group = dynamic_cast<CanvasGroup*>(c.get());
-            if (!group || !group->enabled()) continue;
+            if (!RolesOf(c.get()).group) continue;
+            auto* group = static_cast<CanvasGroup*>(c.get());
+            if (!group->enabled()) continue;
             if (group->ignoreParentGroups) {
                 st.alpha = group->alpha;
                 st.blocks = group->blocksRaycasts;
@@ -198,16 +232,20 @@ void UiSystem::VisitGraphics(Canvas* canvas, int frameWidth, int frameHeight,
         PixelRect childClip = st.clip;
         for (const auto& c : go->components()) {
             if (!c->enabled()) continue;
-            if (auto* m = dynamic_cast<Mask*>(c.get())) {
+            const WalkRoles& roles = RolesOf(c.get());
+            if (roles.mask) {
+                auto* m = static_cast<Mask*>(c.get());
                 hideGraphic = !m->showMaskGraphic;
                 if (RectTransform* rt = m->rectTransform()) childClip = childClip.Intersect(PixelBounds(rt, worldToPixel));
-            } else if (auto* rm = dynamic_cast<RectMask*>(c.get())) {
+            } else if (roles.rectMask) {
+                auto* rm = static_cast<RectMask*>(c.get());
                 if (RectTransform* rt = rm->rectTransform()) childClip = childClip.Intersect(PixelBounds(rt, worldToPixel));
             }
         }
         for (const auto& c : go->components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->enabled() || g->IsDestroyRequested()) continue;
+            if (!RolesOf(c.get()).graphic) continue;
+            auto* g = static_cast<Graphic*>(c.get());
+            if (!g->enabled() || g->IsDestroyRequested()) continue;
             fn({g, canvas, st.clip, st.alpha, st.blocks, hideGraphic, &worldToPixel});
         }
         State child{childClip, st.alpha, st.blocks};
