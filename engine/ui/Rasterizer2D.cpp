@@ -165,6 +165,22 @@ inline float EdgeCoverage(float d, float feather)
     return feather > 1.5f ? c * c * (3 - 2 * c) : c;
 }
 
+// Coverage of the pixels [x0, x1) on the row through py by the box minus the hole
+// (when given). Each pixel is worked out on its own, so the loop runs them side by side.
+void RowCoverage(const BoxShape& box, const BoxShape* hole, float feather, float py, int x0, int x1, float* out)
+{
+    if (hole) {
+        for (int x = x0; x < x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float cov = EdgeCoverage(box.Distance(px, py), feather);
+            const float open = 1 - EdgeCoverage(hole->Distance(px, py), feather);
+            out[x - x0] = cov > 0 ? cov * open : cov;
+        }
+        return;
+    }
+    for (int x = x0; x < x1; ++x) out[x - x0] = EdgeCoverage(box.Distance(static_cast<float>(x) + 0.5f, py), feather);
+}
+
 inline uint8_t Mix(uint8_t a, uint8_t b, uint32_t w)  // w of 256 towards b
 {
     return static_cast<uint8_t>((a * (256 - w) + b * w) >> 8);
@@ -296,6 +312,8 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
     const float width = box.x1 - box.x0, height = box.y1 - box.y0;
     thread_local std::vector<float> straightCoverage;
     straightCoverage.assign(static_cast<size_t>(clip_.x1 - clip_.x0), -1.0f);
+    thread_local std::vector<float> runCoverage;
+    runCoverage.resize(static_cast<size_t>(clip_.x1 - clip_.x0));
 
     for (int y = yStart; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
@@ -311,24 +329,30 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
         // column only, so it is worked out on the first such row and reused.
         const bool straight = std::fabs(py - outer.cy) <= outer.hy - outer.r - half &&
                               (!ring || std::fabs(py - inner.cy) <= inner.hy - inner.r - half);
+        const BoxShape* cut = ring ? &inner : nullptr;
         auto coverage = [&](int x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            float cov = EdgeCoverage(outer.Distance(px, py), f);
-            if (ring && cov > 0) cov *= 1 - EdgeCoverage(inner.Distance(px, py), f);
+            float cov;
+            RowCoverage(outer, cut, f, py, x, x + 1, &cov);
             return cov;
         };
-        auto shadePixel = [&](int x) {
-            float cov;
+        // The pixels [a, b) one by one: their coverage first, then the blend.
+        auto shadeRun = [&](int a, int b) {
+            if (a >= b) return;
+            float* cov = runCoverage.data();
             if (straight) {
-                float& slot = straightCoverage[static_cast<size_t>(x - clip_.x0)];
-                if (slot < 0) slot = coverage(x);
-                cov = slot;
+                for (int x = a; x < b; ++x) {
+                    float& slot = straightCoverage[static_cast<size_t>(x - clip_.x0)];
+                    if (slot < 0) slot = coverage(x);
+                    cov[x - a] = slot;
+                }
             } else {
-                cov = coverage(x);
+                RowCoverage(outer, cut, f, py, a, b, cov);
             }
-            if (cov <= 0) return;
-            const Color32 c = colourAt(x);
-            Blend(row[x], c.r, c.g, c.b, static_cast<uint32_t>(static_cast<float>(c.a) * cov + 0.5f));
+            for (int x = a; x < b; ++x) {
+                if (cov[x - a] <= 0) continue;
+                const Color32 c = colourAt(x);
+                Blend(row[x], c.r, c.g, c.b, static_cast<uint32_t>(static_cast<float>(c.a) * cov[x - a] + 0.5f));
+            }
         };
         // Likewise, along the top and bottom edges the coverage is the same for every
         // column between the corners.
@@ -349,11 +373,11 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
                         const Color32 c = colourAt(x);
                         Blend(row[x], c.r, c.g, c.b, static_cast<uint32_t>(static_cast<float>(c.a) * flatCoverage + 0.5f));
                     }
-                for (int x = a; x < m0; ++x) shadePixel(x);
-                for (int x = m1; x < b; ++x) shadePixel(x);
+                shadeRun(a, m0);
+                shadeRun(m1, b);
                 return;
             }
-            for (int x = a; x < b; ++x) shadePixel(x);
+            shadeRun(a, b);
         };
         auto solid = [&](int a, int b) {
             if (a >= b) return;
