@@ -76,14 +76,6 @@ const WalkRoles& RolesOf(Component* c)
     return it->second;
 }
 
-// The first canvas on the object, as GetComponent finds it.
-Canvas* CanvasOn(const GameObject* go)
-{
-    for (const auto& c : go->components())
-        if (!c->IsDestroyRequested() && RolesOf(c.get()).canvas) return static_cast<Canvas*>(c.get());
-    return nullptr;
-}
-
 void SyncTree(GameObject* go)
 {
     if (auto* rt = dynamic_cast<RectTransform*>(go->transform())) rt->Recalculate();
@@ -213,12 +205,24 @@ void UiSystem::VisitGraphics(Canvas* canvas, int frameWidth, int frameHeight,
 
     std::function<void(GameObject*, State)> walk = [&](GameObject* go, State st) {
         if (!go->activeSelf()) return;
-        if (go != start)
-            if (Canvas* nested = CanvasOn(go); nested && nested->enabled() && nested->overrideSorting)
-                return;  // draws on its own
-        for (const auto& c : go->components()) {
-            if (!RolesOf(c.get()).group) continue;
-            auto* group = static_cast<CanvasGroup*>(c.get());
+        // Each component's part is looked up once here and reused by the passes below.
+        const auto& components = go->components();
+        constexpr size_t kKept = 16;
+        const WalkRoles* kept[kKept];
+        auto roles = [&](size_t i) -> const WalkRoles& {
+            return i < kKept ? *kept[i] : RolesOf(components[i].get());
+        };
+        Canvas* nested = nullptr;
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            const WalkRoles& r = RolesOf(c);
+            if (i < kKept) kept[i] = &r;
+            if (!nested && r.canvas && !c->IsDestroyRequested()) nested = static_cast<Canvas*>(c);
+        }
+        if (go != start && nested && nested->enabled() && nested->overrideSorting) return;  // draws on its own
+        for (size_t i = 0; i < components.size(); ++i) {
+            if (!roles(i).group) continue;
+            auto* group = static_cast<CanvasGroup*>(components[i].get());
             if (!group->enabled()) continue;
             if (group->ignoreParentGroups) {
                 st.alpha = group->alpha;
@@ -230,21 +234,22 @@ void UiSystem::VisitGraphics(Canvas* canvas, int frameWidth, int frameHeight,
         }
         bool hideGraphic = false;
         PixelRect childClip = st.clip;
-        for (const auto& c : go->components()) {
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
             if (!c->enabled()) continue;
-            const WalkRoles& roles = RolesOf(c.get());
-            if (roles.mask) {
-                auto* m = static_cast<Mask*>(c.get());
+            const WalkRoles& r = roles(i);
+            if (r.mask) {
+                auto* m = static_cast<Mask*>(c);
                 hideGraphic = !m->showMaskGraphic;
                 if (RectTransform* rt = m->rectTransform()) childClip = childClip.Intersect(PixelBounds(rt, worldToPixel));
-            } else if (roles.rectMask) {
-                auto* rm = static_cast<RectMask*>(c.get());
+            } else if (r.rectMask) {
+                auto* rm = static_cast<RectMask*>(c);
                 if (RectTransform* rt = rm->rectTransform()) childClip = childClip.Intersect(PixelBounds(rt, worldToPixel));
             }
         }
-        for (const auto& c : go->components()) {
-            if (!RolesOf(c.get()).graphic) continue;
-            auto* g = static_cast<Graphic*>(c.get());
+        for (size_t i = 0; i < components.size(); ++i) {
+            if (!roles(i).graphic) continue;
+            auto* g = static_cast<Graphic*>(components[i].get());
             if (!g->enabled() || g->IsDestroyRequested()) continue;
             fn({g, canvas, st.clip, st.alpha, st.blocks, hideGraphic, &worldToPixel});
         }
