@@ -23,20 +23,9 @@ namespace {
 
 Color Ink() { return GameTheme().text.ink; }
 
-engine::Text* KeyLabel(RectTransform* rect, LocalizationGroup group, int key, float size, Color color)
-{
-    engine::Text* t = PanelLabel(rect, size, color);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = t;
-    loc->Localization = LocalizationEnumClass::Create(group, key);
-    return t;
-}
-
 engine::Text* GarageLabel(RectTransform* rect, Scene_Garage_UI key, float size, Color color)
 {
-    engine::Text* t = KeyLabel(rect, LocalizationGroup::Scene_Garage_UI, static_cast<int>(key), size, color);
-    t->SetAutoSize(true, 24, size);
-    return t;
+    return PanelKeyLabel(rect, LocalizationGroup::Scene_Garage_UI, static_cast<int>(key), size, color, 24);
 }
 
 engine::Button* KeyButton(RectTransform* rect, UiLook look, LocalizationGroup group, int key)

@@ -24,23 +24,6 @@ namespace {
 
 Color Ink() { return GameTheme().text.ink; }
 
-LocalizedTextmeshProInRuntime* RuntimeLabel(RectTransform* rect, float size, Color colour)
-{
-    engine::Text* text = PanelLabel(rect, size, colour);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
-    loc->thisText = text;
-    return loc;
-}
-
-engine::Text* KeyLabel(RectTransform* rect, LocalizationGroup group, int key, float size, Color colour)
-{
-    engine::Text* text = PanelLabel(rect, size, colour);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = text;
-    loc->Localization = LocalizationEnumClass::Create(group, key);
-    return text;
-}
-
 // A play button: a price button whose record says what a visit from it costs.
 UI_Button_Aquirable* GoButton(RectTransform* parent, const std::string& name, engine::Vector2 pos,
                               const SomethingForSomethigSO& price, engine::Vector2 size = {400, 150})
@@ -54,7 +37,7 @@ UI_Button_Aquirable* GoButton(RectTransform* parent, const std::string& name, en
 std::vector<engine::Ref<engine::GameObject>> IconRow(RectTransform* card, float y, UIPanels caption, int count,
                                                      bool doors)
 {
-    KeyLabel(PanelNode(doors ? "UnitsCaption" : "StakesCaption", card, {-265, y}, {230, 80}), LocalizationGroup::UIPanels,
+    PanelKeyLabel(PanelNode(doors ? "UnitsCaption" : "StakesCaption", card, {-265, y}, {230, 80}), LocalizationGroup::UIPanels,
              static_cast<int>(caption), GameTheme().type.body, Ink())
         ->SetAlignment(engine::TextAnchor::MiddleLeft);
     std::vector<engine::Ref<engine::GameObject>> icons;
@@ -94,11 +77,11 @@ void FillSpecialPage(UI_Panel_Facility& p, PanelFrame& f, const FacilityPlayPric
     RectTransform* promise = PanelNode("Promise", special, {0, 250}, {820, 380});
     PanelFill(promise, UiLook::Card);
     page->SpecialLevelStartText_L =
-        RuntimeLabel(PanelNode("PromiseText", promise, {0, 95}, {760, 150}), GameTheme().type.body, Ink());
+        PanelRuntimeLabel(PanelNode("PromiseText", promise, {0, 95}, {760, 150}), GameTheme().type.body, Ink());
     RectTransform* countdown = PanelNode("Countdown", promise, {0, -85}, {720, 170});
     PanelFill(countdown, UiLook::Inset);
     page->SpecialLevelEndText_L =
-        RuntimeLabel(PanelNode("CountdownText", countdown, {0, 0}, {700, 160}), 44, GameTheme().text.onDark);
+        PanelRuntimeLabel(PanelNode("CountdownText", countdown, {0, 0}, {700, 160}), 44, GameTheme().text.onDark);
     page->UI_SpecialUnitsStakes = StakesCard(special, -80);
     RectTransform* buttons = PanelNode("PlayButtons", special, {0, -360}, {900, 160});
     page->ButtonStartStartWithAdParent = buttons->gameObject();
@@ -115,7 +98,7 @@ void FillFacility(UI_Panel_Facility& p, PanelFrame& f, const FacilityPlayPrices&
     RectTransform* title = PanelNode("Title", f.body, {0, 0}, {660, 150});
     title->SetAnchors({0.5f, 1}, {0.5f, 1});
     title->SetAnchoredPosition({0, -110});
-    p.HeaderText_L = RuntimeLabel(title, GameTheme().type.title, Ink());
+    p.HeaderText_L = PanelRuntimeLabel(title, GameTheme().type.title, Ink());
     p.HeaderText_L->thisText->SetAutoSize(true, 40, GameTheme().type.title);
 
     // The unlocked page.
@@ -140,7 +123,7 @@ void FillFacility(UI_Panel_Facility& p, PanelFrame& f, const FacilityPlayPrices&
     goal->CharacterImage = faceImage->gameObject()->AddComponent<engine::UiImage>();
     goal->CharacterImage->box.cornerRadius = 20;
     goal->CharacterImageParent = face->gameObject();
-    goal->GoalText_L = RuntimeLabel(PanelNode("GoalText", row, {0, 0}, {560, 200}), GameTheme().type.body, Ink());
+    goal->GoalText_L = PanelRuntimeLabel(PanelNode("GoalText", row, {0, 0}, {560, 200}), GameTheme().type.body, Ink());
 
     RectTransform* sliderRect = PanelNode("Progress", goalCard, {0, -110}, {720, 70});
     PanelFill(sliderRect, UiLook::Inset);
@@ -151,7 +134,7 @@ void FillFacility(UI_Panel_Facility& p, PanelFrame& f, const FacilityPlayPrices&
     slider->fillRect = fill;
     slider->SetValueWithoutNotify(0);
     goal->ProgressSlider = slider;
-    goal->SliderText_L = RuntimeLabel(PanelNode("ProgressText", sliderRect, {0, 0}, {700, 66}), 44, GameTheme().text.onDark);
+    goal->SliderText_L = PanelRuntimeLabel(PanelNode("ProgressText", sliderRect, {0, 0}, {700, 66}), 44, GameTheme().text.onDark);
 
     page->UI_UnlockedUnitsStakes = StakesCard(unlocked, -80);
 
@@ -171,7 +154,7 @@ void FillFacility(UI_Panel_Facility& p, PanelFrame& f, const FacilityPlayPrices&
     body->box.cornerRadius = 30;
     body->box.borderWidth = 8;
     body->box.borderColor = Color(0.62f, 0.44f, 0.08f, 1);
-    lockedPage->LockedText_L = RuntimeLabel(PanelNode("LockedText", locked, {0, -60}, {760, 220}), GameTheme().type.body, Ink());
+    lockedPage->LockedText_L = PanelRuntimeLabel(PanelNode("LockedText", locked, {0, -60}, {760, 220}), GameTheme().type.body, Ink());
     RectTransform* ok = PanelNode("OkButton", locked, {0, -330}, {420, 150});
     engine::Text* okCaption = nullptr;
     lockedPage->LockedLevelOkButton = PanelButton(ok, UiLook::ButtonSecondary, &okCaption);

@@ -34,21 +34,9 @@ constexpr float kBlockWidth = 860;
 
 Color Ink() { return GameTheme().text.ink; }
 
-LocalizedTextmeshProInRuntime* RuntimeLabel(RectTransform* rect, float size, Color colour)
-{
-    engine::Text* text = PanelLabel(rect, size, colour);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
-    loc->thisText = text;
-    return loc;
-}
-
 engine::Text* KeyLabel(RectTransform* rect, LeagueUIEnum key, float size, Color colour)
 {
-    engine::Text* text = PanelLabel(rect, size, colour);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = text;
-    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::League, static_cast<int>(key));
-    return text;
+    return PanelKeyLabel(rect, LocalizationGroup::League, static_cast<int>(key), size, colour);
 }
 
 RectTransform* TopNode(const std::string& name, RectTransform* parent, float y, Vector2 size)
@@ -203,7 +191,7 @@ engine::Template BlockTemplate()
 
 void FillStandings(UI_Panel_League& p, PanelFrame& f)
 {
-    p.CurrentLeagueName_L = RuntimeLabel(TopNode("Title", f.body, -95, {640, 140}), 56, Ink());
+    p.CurrentLeagueName_L = PanelRuntimeLabel(TopNode("Title", f.body, -95, {640, 140}), 56, Ink());
     // The five tiers, the current one ringed.
     RectTransform* tiers = TopNode("Tiers", f.body, -245, {800, 130});
     auto* shower = tiers->gameObject()->AddComponent<UI_LeagueTypeShower>();
@@ -252,7 +240,7 @@ void FillStandings(UI_Panel_League& p, PanelFrame& f)
 
 void FillInfo(UI_Panel_LeagueInfo& p, PanelFrame& f)
 {
-    p.HeaderText_L = RuntimeLabel(TopNode("Title", f.body, -125, {640, 180}), GameTheme().type.heading, Ink());
+    p.HeaderText_L = PanelRuntimeLabel(TopNode("Title", f.body, -125, {640, 180}), GameTheme().type.heading, Ink());
     // Not yet open: a padlocked cup and the city that opens it.
     RectTransform* disabled = PanelNode("LeagueDisabled", f.body, {0, 40}, {880, 800});
     engine::UiImage* cup = PanelFill(PanelNode("Cup", disabled, {0, 170}, {300, 300}), Color(1, 1, 1, 1));
@@ -267,14 +255,14 @@ void FillInfo(UI_Panel_LeagueInfo& p, PanelFrame& f)
     RectTransform* begin = PanelNode("LeagueFirstTimeEnabled", f.body, {0, 40}, {880, 800});
     auto* welcome = begin->gameObject()->AddComponent<UI_LeagueInfoBegin>();
     welcome->LeagueSelector = Medal(begin, "Medal", {0, 170}, 260, LeagueType::Bronze);
-    welcome->WelcomeToLeagueText_L = RuntimeLabel(PanelNode("Welcome", begin, {0, -60}, {780, 130}), GameTheme().type.heading, Ink());
+    welcome->WelcomeToLeagueText_L = PanelRuntimeLabel(PanelNode("Welcome", begin, {0, -60}, {780, 130}), GameTheme().type.heading, Ink());
     KeyLabel(PanelNode("Invite", begin, {0, -190}, {760, 100}), LeagueUIEnum::Beat_the_best_and_Win, GameTheme().type.body, Ink());
     p.LeagueFirstTimeEnabled = welcome;
     // Results: the coming tier, the verdict, the player's row and the prize.
     RectTransform* end = PanelNode("LeagueFirstTimeFinished", f.body, {0, 40}, {880, 800});
     auto* results = end->gameObject()->AddComponent<UI_LeagueInfoEnd>();
     results->LeagueSelector = Medal(end, "Medal", {0, 230}, 200, LeagueType::Bronze);
-    results->FinalLeagueText_L = RuntimeLabel(PanelNode("Verdict", end, {0, 50}, {800, 130}), GameTheme().type.body, Ink());
+    results->FinalLeagueText_L = PanelRuntimeLabel(PanelNode("Verdict", end, {0, 50}, {800, 130}), GameTheme().type.body, Ink());
     RectTransform* me = PanelNode("Player", end, {0, -80}, {780, kRowHeight - 8});
     FillPlayerRow(*me->gameObject(), 780);
     results->playerEntry = me->gameObject()->GetComponent<UI_LeaguePlayerEntry>();

@@ -21,11 +21,7 @@ const Color kInk{0.15f, 0.13f, 0.12f, 1.0f};
 
 engine::Text* KeyLabel(RectTransform* rect, UIPanels key, float size, Color color)
 {
-    engine::Text* t = PanelLabel(rect, size, color);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = t;
-    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::UIPanels, static_cast<int>(key));
-    return t;
+    return PanelKeyLabel(rect, LocalizationGroup::UIPanels, static_cast<int>(key), size, color);
 }
 
 void FillLevelUp(UI_Panel_LevelUp& panel, PanelFrame& frame, const SomethingForSomethigSO& reward)

@@ -18,11 +18,7 @@ constexpr int kBoxes = 6;
 
 LocalizedTextmeshProInRuntime* RuntimeLabel(RectTransform* rect, float size, engine::Color color)
 {
-    engine::Text* text = PanelLabel(rect, size, color);
-    text->SetAutoSize(true, 24, size);
-    auto* label = rect->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
-    label->thisText = text;
-    return label;
+    return PanelRuntimeLabel(rect, size, color, 24);
 }
 
 engine::LayoutElement* Column(RectTransform* rect, float width)

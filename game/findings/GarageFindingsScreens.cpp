@@ -30,11 +30,7 @@ void BuildFindingsPanelManager(RectTransform* content)
 namespace {
 engine::Text* KeyLabel(RectTransform* rect, Scene_Garage_UI key, float size, engine::Color color)
 {
-    engine::Text* t = PanelLabel(rect, size, color);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = t;
-    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI, static_cast<int>(key));
-    return t;
+    return PanelKeyLabel(rect, LocalizationGroup::Scene_Garage_UI, static_cast<int>(key), size, color);
 }
 
 // A label over its amount on a card of the panel.

@@ -173,11 +173,7 @@ void UI_Panel_PawnShopNotAvailable::InitializeByType(PawnshowNotAwailableEnum ty
 namespace {
 LocalizedTextmeshProInRuntime* RuntimeLabel(RectTransform* rect, float size)
 {
-    engine::Text* text = PanelLabel(rect, size, GameTheme().text.ink);
-    text->SetAutoSize(true, 24, size);
-    auto* label = rect->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
-    label->thisText = text;
-    return label;
+    return PanelRuntimeLabel(rect, size, GameTheme().text.ink, 24);
 }
 
 void FillInventory(UI_Panel_PawnShopInventory& panel, PanelFrame& frame)

@@ -23,10 +23,7 @@ using Key = PawnShopLocalisedEnum;
 namespace {
 LocalizedTextmeshProInRuntime* ShopLabel(RectTransform* rect, float size, engine::Color color, Key key)
 {
-    engine::Text* text = PanelLabel(rect, size, color);
-    text->SetAutoSize(true, 20, size);
-    auto* label = rect->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
-    label->thisText = text;
+    LocalizedTextmeshProInRuntime* label = PanelRuntimeLabel(rect, size, color, 20);
     label->Initialize(LocalizationEnumClass::Create(LocalizationGroup::PawnShop, static_cast<int>(key)));
     return label;
 }

@@ -407,11 +407,7 @@ void UI_Panel_PawnShopSellItemOffer::OveriddeCloseButton()
 namespace {
 LocalizedTextmeshProInRuntime* RuntimeLabel(engine::RectTransform* rect, float size, engine::Color color)
 {
-    engine::Text* text = PanelLabel(rect, size, color);
-    text->SetAutoSize(true, 24, size);
-    auto* label = rect->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
-    label->thisText = text;
-    return label;
+    return PanelRuntimeLabel(rect, size, color, 24);
 }
 
 engine::Button* CaptionedButton(const char* name, engine::RectTransform* parent, engine::Vector2 pos, engine::Vector2 size,

@@ -308,11 +308,7 @@ Routine UI_LuckySpin::EndRoutine(Ref<UI_LuckySpin> self)
 namespace {
 engine::Text* KeyLabel(engine::RectTransform* rect, Scene_Garage_UI key, float size, engine::Color colour)
 {
-    engine::Text* t = PanelLabel(rect, size, colour);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = t;
-    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI, static_cast<int>(key));
-    return t;
+    return PanelKeyLabel(rect, LocalizationGroup::Scene_Garage_UI, static_cast<int>(key), size, colour);
 }
 
 engine::UiImage* Picture(engine::RectTransform* rect, const std::string& name)

@@ -36,12 +36,7 @@ Routine UI_Panel_GetFreePowerUp::EndRoutinePanelSpecific() { return OneFrame(); 
 namespace {
 engine::Text* GarageLabel(engine::RectTransform* rect, Scene_Garage_UI key, float size)
 {
-    engine::Text* t = PanelLabel(rect, size, GameTheme().text.ink);
-    t->SetAutoSize(true, 24, size);
-    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
-    loc->thisText = t;
-    loc->Localization = LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI, static_cast<int>(key));
-    return t;
+    return PanelKeyLabel(rect, LocalizationGroup::Scene_Garage_UI, static_cast<int>(key), size, GameTheme().text.ink, 24);
 }
 
 void FillOffer(UI_Panel_GetFreePowerUp& p, PanelFrame& f, const SomethingForSomethigSO& offer)

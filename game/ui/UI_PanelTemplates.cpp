@@ -7,6 +7,8 @@
 
 #include "engine/render/Image.h"
 #include "engine/ui/Rasterizer2D.h"
+#include "game/ui/LocalizedTextmeshProInRuntime.h"
+#include "game/ui/LocalizedTextmeshProWithEmums.h"
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -41,6 +43,26 @@ engine::Text* PanelLabel(RectTransform* rect, float size, engine::Color color)
     t->color = color;
     t->raycastTarget = false;
     return t;
+}
+
+engine::Text* PanelKeyLabel(RectTransform* rect, LocalizationGroup group, int key, float size, engine::Color color,
+                            float minSize)
+{
+    engine::Text* text = PanelLabel(rect, size, color);
+    if (minSize > 0) text->SetAutoSize(true, minSize, size);
+    auto* loc = rect->gameObject()->AddComponent<LocalizedTextmeshProWithEmums>();
+    loc->thisText = text;
+    loc->Localization = LocalizationEnumClass::Create(group, key);
+    return text;
+}
+
+LocalizedTextmeshProInRuntime* PanelRuntimeLabel(RectTransform* rect, float size, engine::Color color, float minSize)
+{
+    engine::Text* text = PanelLabel(rect, size, color);
+    if (minSize > 0) text->SetAutoSize(true, minSize, size);
+    auto* label = rect->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
+    label->thisText = text;
+    return label;
 }
 
 engine::UiImage* PanelFill(RectTransform* rect, engine::Color color, bool hits)

@@ -18,10 +18,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 #include "game/ui/GenericPanelType.h"
 #include "game/ui/UI_Panel_Logic_Abstact.h"
 #include "game/ui/UiTheme.h"
+
+class LocalizedTextmeshProInRuntime;
 
 struct PanelFrame {
     engine::CanvasGroup* canvasGroup = nullptr;
@@ -41,6 +44,13 @@ engine::RectTransform* PanelNode(const std::string& name, engine::Transform* par
                                  engine::Vector2 size);
 // A centred label on rect that lets taps through.
 engine::Text* PanelLabel(engine::RectTransform* rect, float size, engine::Color color);
+// A label showing a text of the game's tables in the running language. A minimum size above
+// 0 lets long words shrink down to it.
+engine::Text* PanelKeyLabel(engine::RectTransform* rect, LocalizationGroup group, int key, float size,
+                            engine::Color color, float minSize = 0);
+// A label its owner fills, formatted in the running language.
+LocalizedTextmeshProInRuntime* PanelRuntimeLabel(engine::RectTransform* rect, float size, engine::Color color,
+                                                 float minSize = 0);
 // A plain colour over rect (pictures and their stand-ins); hits: whether it catches taps.
 engine::UiImage* PanelFill(engine::RectTransform* rect, engine::Color color, bool hits = false);
 // A surface of the theme over rect.
