@@ -1,7 +1,9 @@
 #include "game/scenes/HubCityTutorial.h"
 
 #include "game/core/PernamentScene.h"
+#include "game/city/LeagueManager.h"
 #include "game/core/SaveLoadManager.h"
+#include "game/pawnshop/PawnShopManager.h"
 #include "game/tutorial/TutorialManager.h"
 
 namespace {
@@ -52,5 +54,18 @@ engine::Routine HubCityTutorial::TutorialBackInCityFromSecondLevel()
     if (TutorialManager* manager = Manager()) co_await manager->TutorialBackInCityFromSecondLevel();
 }
 
-engine::Routine HubCityTutorial::EnablePawnShopRoutine() { co_return; }
-engine::Routine HubCityTutorial::EnableLeagueRoutine() { co_return; }
+// The shop and the league open in play, with their celebrations, through
+// their own managers; their start-up checks only catch a run that quit first.
+engine::Routine HubCityTutorial::EnablePawnShopRoutine()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    engine::Ref<PawnShopManager> shop = hub ? hub->pawnShopmanager : nullptr;
+    if (shop) co_await shop->EnablePawnShopRoutine();
+}
+
+engine::Routine HubCityTutorial::EnableLeagueRoutine()
+{
+    PernamentScene* hub = PernamentScene::instance;
+    engine::Ref<LeagueManager> league = hub ? hub->leagueManager : nullptr;
+    if (league) co_await league->EnableLeagueRoutine();
+}

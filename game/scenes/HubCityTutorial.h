@@ -2,7 +2,7 @@
 // The city's tutorial as the game wires it: milestones and steps are the
 // tutorial manager's (the saved visited list, the local tutorials of the loaded
 // scenes, which end at once while no scene authors them); the shop and the
-// league open on their own start-up checks.
+// league switch on through their own managers.
 
 #include "game/city/CityTutorial.h"
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "game/city/CityGarageConnector.h"
 #include "game/scenes/GameScenes.h"
@@ -189,4 +192,57 @@ TEST(CityGarageConnector, TheFirstTwoLevelsRecordTheirLessonsWonOrLost)
         w.Connector()->SaveLevelTutorialProgress(&city, LevelSaveableData(c.level, 0, false));
         EXPECT_EQ(w.hub->saveLoadMgr->LastSavedData.TutorialProgressData->VisitedGlobalTutorials, c.recorded);
     }
+}
+
+// The boss of City_01 beaten, the pawn shop opens in the same run, and City_02
+// finished, the league: each saved before its milestone, with its sound or burst.
+TEST(CityGarageConnector, ReachingCity02And03SwitchesOnTheShopAndTheLeagueInPlay)
+{
+    CityWorld w({MapCityIndex::City_01, {Id::Level_10, 0, false}, false});
+    w.SetVisited({T::BiddingIntroduction, T::PowerUpsIntroduction, T::City01BossIntroduction});
+    DataToSave& data = w.hub->saveLoadMgr->LastSavedData;
+    ASSERT_FALSE(data.pawnShopData->pawnShopEnabled);
+    ASSERT_EQ(data.leagueData->leagueState, LeagueState::DISABLED);
+    auto visited = [&](T milestone) {
+        const auto& list = data.TutorialProgressData->VisitedGlobalTutorials;
+        return std::find(list.begin(), list.end(), milestone) != list.end();
+    };
+    // Index in the write log of the last write of `key`, or -1.
+    auto lastWrite = [](const std::string& key) {
+        const auto& log = PlayerPrefs::WriteLog();
+        for (size_t i = log.size(); i-- > 0;)
+            if (log[i] == key) return static_cast<long>(i);
+        return -1L;
+    };
+    struct Step {
+        size_t city;
+        MapCityIndex reached;
+        T milestone;
+        std::function<bool()> switchedOn;
+        const char* slot;
+    } steps[] = {
+        {0, MapCityIndex::City_02, T::City01BossDefeated,
+         [&] { return data.pawnShopData->pawnShopEnabled && data.pawnShopData->PawnShopButtonState == PawnShopButtonState::ENABLEDALERT; },
+         "pawnShopData"},
+        {1, MapCityIndex::City_03, T::LeagueIntroduction,
+         [&] { return data.leagueData->leagueState == LeagueState::FistTimeENABLED; }, "leagueData"},
+    };
+    for (const Step& s : steps) {
+        const std::string name(MapCityIndexNames()[size_t(s.reached)].first);
+        LevelController* last = w.Levels()[s.city * 10 + 9];
+        last->levelSaveableData->progress = last->StorageLevel->StorageGoal;
+        PlayerPrefs::WriteLog().clear();
+        w.Connector()->CheckProgress(w.Map()->MapCityData[s.city]->CitySoSettings, last->StorageLevel, last->levelSaveableData);
+        EXPECT_TRUE(w.world.RunUntil([&] { return !w.Connector()->Busy(); }, 20.0)) << name;
+        EXPECT_EQ(w.Saved()->CityIndex, s.reached) << name;
+        EXPECT_TRUE(s.switchedOn()) << name;
+        EXPECT_TRUE(visited(s.milestone)) << name;
+        const long switched = lastWrite(s.slot), recorded = lastWrite("TutorialProgress");
+        EXPECT_GE(switched, 0) << name << ": saved";
+        EXPECT_LT(switched, recorded) << name << ": saved before its milestone";
+    }
+    EXPECT_EQ(CounterHub::Plays(CounterHub::ClipsOf(SoundFxTypes::UnlockItem).front()), 1u) << "the shop's celebration";
+    // Neither the shop nor the league waits for a restart.
+    EXPECT_TRUE(StoreHolds(*data.pawnShopData));
+    EXPECT_TRUE(StoreHolds(*data.leagueData));
 }
