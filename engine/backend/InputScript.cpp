@@ -194,10 +194,48 @@ bool ScriptPlayer::finished() const
 
 bool ScriptPlayer::MayLookAtFrame(double seconds) const
 {
-    if (quit_) return false;
-    if (waitObject_) return true;
-    if (waitFrames_ > 0) return waitFrames_ <= 1;
-    return waitSeconds_ - seconds <= SecondsTolerance;
+    // The next BeforeFrame only lifts the pointer, or the wait goes on past this frame.
+    if (quit_ || releasePending_ || waitFrames_ > 1) return false;
+    if (!waitObject_ && waitFrames_ == 0 && waitSeconds_ - seconds > SecondsTolerance) return false;
+    return ScreenshotAhead();
+}
+
+bool ScriptPlayer::ScreenshotAhead() const
+{
+    // Every way the steps may go from here until one surely ends the frame's run (a tap, a
+    // wait that lasts), through both sides of each repeat and each step that may or may not wait.
+    const auto& steps = script_.steps();
+    std::vector<bool> seen(steps.size() + 1, false);
+    std::vector<size_t> open{next_};
+    while (!open.empty()) {
+        const size_t at = open.back();
+        open.pop_back();
+        if (at >= steps.size() || seen[at]) continue;
+        seen[at] = true;
+        const ScriptStep& s = steps[at];
+        switch (s.kind) {
+        case ScriptStep::Kind::Screenshot: return true;
+        case ScriptStep::Kind::Tap:
+        case ScriptStep::Kind::TapObject:
+        case ScriptStep::Kind::Type:
+        case ScriptStep::Kind::Back:
+        case ScriptStep::Kind::Quit: break;
+        case ScriptStep::Kind::WaitFrames:
+            if (s.frames <= 0) open.push_back(at + 1);
+            break;
+        case ScriptStep::Kind::WaitSeconds:
+            if (s.seconds <= SecondsTolerance) open.push_back(at + 1);
+            break;
+        case ScriptStep::Kind::TapObjectIf:
+        case ScriptStep::Kind::WaitObject: open.push_back(at + 1); break;
+        case ScriptStep::Kind::Repeat:
+            open.push_back(at + 1);
+            open.push_back(s.partner + 1);
+            break;
+        case ScriptStep::Kind::End: open.push_back(s.partner); break;
+        }
+    }
+    return false;
 }
 
 void ScriptPlayer::BeforeFrame()

@@ -83,15 +83,16 @@ public:
 
     bool finished() const;
     bool quitRequested() const { return quit_; }
-    // False while the coming frame of that length ends inside a wait: no step runs before
-    // the next one, so no screenshot or probe looks at it. A wait for an object may end on
-    // any frame.
+    // False when no screenshot can be taken of the coming frame of that length: it ends
+    // inside a wait, or the steps that may run after it reach no screenshot before they wait
+    // again. Taps and probes read the scene, not the picture.
     bool MayLookAtFrame(double seconds) const;
     // Steps that could not be carried out (an unknown object, a failed screenshot).
     int failures() const { return failures_; }
 
 private:
     bool Waiting() const;
+    bool ScreenshotAhead() const;
 
     InputScript script_;
     Hooks hooks_;

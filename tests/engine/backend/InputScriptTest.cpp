@@ -92,11 +92,14 @@ TEST(InputScriptTest, PlayerSpendsFramesAsTheStepsSay)
 
 namespace {
 
-// Runs the script at 10 frames a second; the object "Panel" appears at appearsAt.
+// Runs the script at 10 frames a second; the object "Panel" appears at appearsAt. Frames the
+// player says no screenshot can look at are not drawn, as in a headless run.
 struct WaitRun {
     std::vector<std::string> log;
     int failures = 0;
     int frames = 0;
+    std::vector<int> drawn;
+    std::vector<int> shotsOfUndrawnFrames;  // screenshots that would show a stale picture
 };
 
 WaitRun RunWaitObject(const std::string& text, int appearsAt)
@@ -108,10 +111,17 @@ WaitRun RunWaitObject(const std::string& text, int appearsAt)
     int frame = 0;
     engine::ScriptPlayer::Hooks hooks;
     hooks.findObject = [&](const std::string& n) { return n == "Panel" && frame >= appearsAt; };
-    hooks.screenshot = [&](const std::string& n) { run.log.push_back(std::to_string(frame) + " shot " + n); return true; };
+    hooks.screenshot = [&](const std::string& n) {
+        run.log.push_back(std::to_string(frame) + " shot " + n);
+        if (frame > 0 && (run.drawn.empty() || run.drawn.back() != frame - 1)) run.shotsOfUndrawnFrames.push_back(frame);
+        return true;
+    };
+    hooks.tapObject = [](const std::string&) { return true; };
     engine::ScriptPlayer player(std::move(*s), hooks);
     while (!player.finished() && frame < 200) {
         player.BeforeFrame();
+        if (player.finished()) break;
+        if (player.MayLookAtFrame(0.1)) run.drawn.push_back(frame);
         player.AfterFrame(0.1);
         ++frame;
     }
@@ -168,6 +178,40 @@ TEST(InputScriptTest, RepeatRunsItsRoundsAndStopsOnceTheUntilObjectIsThere)
     std::vector<std::string> errors;
     EXPECT_FALSE(engine::InputScript::Parse("repeat 2\nend\nend\nrepeat x\nrepeat 1 while A\nrepeat 3\n", "bad", &errors));
     EXPECT_EQ(errors.size(), 4u);  // the stray end, two bad repeats, the unclosed repeat
+}
+
+// A long run is mostly waiting: only a frame some screenshot may show is drawn, whichever way
+// the waits, taps and repeats after it go.
+TEST(InputScriptTest, OnlyFramesAScreenshotMayShowAreDrawn)
+{
+    struct Case {
+        std::string text;
+        std::vector<int> drawn;
+    };
+    const Case cases[] = {
+        {"wait-frames 4\nscreenshot a\nwait-frames 3\n", {3}},
+        {"wait-seconds 0.5\nscreenshot a\n", {4}},
+        {"wait-seconds 0.5\ntap-object Panel\nwait-seconds 0.3\n", {}},
+        // A wait for an object may end on any frame, but only a screenshot after it looks.
+        {"wait-object 10 Panel\nwait-seconds 0.2\nscreenshot a\n", {7}},
+        {"wait-object 10 Panel\nscreenshot a\n", {0, 1, 2, 3, 4, 5}},
+        {"wait-object 10 Panel\ntap-object-if Panel\nwait-seconds 0.3\nscreenshot a\n", {9}},
+        // The tap frame and its release frame show nothing before the screenshot that follows.
+        {"tap 1 2\nscreenshot a\n", {1}},
+        {"tap-object Panel\nscreenshot a\n", {0}},
+        // Either side of a repeat: another round, or the steps after it.
+        {"repeat 3\nwait-seconds 0.2\nend\nscreenshot a\n", {1, 3, 5}},
+        {"repeat 3\nwait-seconds 0.2\ntap-object Panel\nend\nwait-seconds 0.1\n", {}},
+        {"repeat 3 until Panel\nwait-seconds 0.3\nscreenshot r\nend\n", {2, 5}},
+        {"wait-frames 2\nrepeat 2\ntap-object-if Gone\nend\nscreenshot a\n", {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        WaitRun run = RunWaitObject(c.text, 6);
+        EXPECT_EQ(run.drawn, c.drawn);
+        EXPECT_EQ(run.shotsOfUndrawnFrames, std::vector<int>{});
+        EXPECT_EQ(run.failures, 0);
+    }
 }
 
 TEST(InputScriptTest, TapObjectIfTapsOnlyWhatIsThere)
