@@ -262,11 +262,11 @@ Routine BiddingManager::AuctionBiddingRoutine(bool Skip)
     }
 
     // The lessons never let an opponent win while the player can still outbid
-    // him (his bid replaces this countdown); a player short of the money is
-    // not held for ever.
+    // him (his bid replaces this countdown); a player short of the money, or
+    // one who passed and has no bidding bar left, is not held for ever.
     auto playerCanOutbid = [this] {
         const PlayerSavedData* saved = SaveLoadManager::LivePlayerData();
-        return saved && saved->MoneyCount >= CalculateNewOffer(currentOffer);
+        return !SkipBidding && saved && saved->MoneyCount >= CalculateNewOffer(currentOffer);
     };
     while (tutorial && !IsPlayer(CurrentPersonWithLastOffer) && playerCanOutbid() &&
            (CanRun(TutorialProgressGlobal::BiddingIntroduction) || CanRun(TutorialProgressGlobal::PowerUpsIntroduction))) {

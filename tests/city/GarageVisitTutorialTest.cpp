@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "game/auction/AuctionDesignData.h"
+#include "game/auction/BiddingManager.h"
+#include "game/auction/GamePlayManager.h"
+#include "game/auction/PlayerManager.h"
 #include "game/city/CityGarageConnector.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/PlayerPrefs.h"
@@ -69,13 +73,19 @@ PernamentScene* StartAtTheMenu(test_support::GameWorld& world)
 
 struct Visit {
     std::vector<int> targets;
+    std::vector<std::string> sales;  // who bought each unit, in order
     std::vector<TutorialProgressGlobal> visitedAfter;
     size_t tutorialSaves = 0;
     bool ended = false;
 };
 
+// The player's part in the auctions, asked every few frames.
+using Bidding = std::function<void()>;
+void AlwaysBid() { TapIfShown("Bid"); }
+void NeverBid() {}
+
 // One visit of City_01's facility from a store whose visited milestones are given.
-Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
+Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, const Bidding& bid)
 {
     test_support::GameWorld world;
     PernamentScene* hub = StartAtTheMenu(world);
@@ -99,7 +109,7 @@ Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
         TapIfShown("OkButton");
         TapIfShown("SpinButton");        // a free lucky spin on the result screen,
         TapIfShown("ExitButtonParent");  // then leaving it at its offer
-        if (bid) TapIfShown("Bid");
+        bid();
         if (Collecting()) {
             TapObjectByName("StorageObjectParent");
             TapObjectByName("UnboxingIcon");
@@ -111,6 +121,8 @@ Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, bool bid)
     for (const std::string& line : log.Lines())
         if (auto at = line.find("Unit items aim at "); at != std::string::npos)
             v.targets.push_back(std::stoi(line.substr(at + 18)));
+        else if (auto sold = line.find("Unit sold to "); sold != std::string::npos)
+            v.sales.push_back(line.substr(sold + 13, line.find(" for ", sold) - sold - 13));
     v.visitedAfter = saved.TutorialProgressData->VisitedGlobalTutorials;
     v.tutorialSaves =
         std::count(PlayerPrefs::WriteLog().begin(), PlayerPrefs::WriteLog().end(), "TutorialProgress") - savesBefore;
@@ -130,7 +142,7 @@ TEST(GarageVisitTutorial, AfterTheLessonsEveryUnitAimsInsideTheCitysPriceRange)
 {
     const CitiesSO* city = GameItemData().Cities().front();
     ASSERT_EQ(city->CityIndex, MapCityIndex::City_01);
-    const Visit v = PlayVisit({T::BiddingIntroduction, T::PowerUpsIntroduction, T::City01BossIntroduction}, false);
+    const Visit v = PlayVisit({T::BiddingIntroduction, T::PowerUpsIntroduction, T::City01BossIntroduction}, NeverBid);
     ASSERT_TRUE(v.ended);
     ASSERT_EQ(v.targets.size(), 3u);
     for (int target : v.targets) {
@@ -146,20 +158,39 @@ TEST(GarageVisitTutorial, AfterTheLessonsEveryUnitAimsInsideTheCitysPriceRange)
 // boss is introduced (no scene authors those lessons yet, so they pass at once).
 TEST(GarageVisitTutorial, TheFirstVisitAimsAtTheLessonsValueAndRecordsTheLesson)
 {
-    const Visit v = PlayVisit({}, true);
+    const Visit v = PlayVisit({}, AlwaysBid);
     ASSERT_TRUE(v.ended);
     ASSERT_FALSE(v.targets.empty());
     EXPECT_EQ(v.targets[0], 1010);
     EXPECT_EQ(v.visitedAfter, std::vector<T>{T::BiddingIntroduction});
     EXPECT_EQ(v.tutorialSaves, 1u);
 
-    const Visit second = PlayVisit({T::BiddingIntroduction}, true);
+    const Visit second = PlayVisit({T::BiddingIntroduction}, AlwaysBid);
     ASSERT_TRUE(second.ended);
     ASSERT_EQ(second.targets.size(), 3u);
     EXPECT_EQ(second.targets[0], 925);
     EXPECT_EQ(second.targets[1], 1050);
     EXPECT_EQ(second.visitedAfter,
               (std::vector<T>{T::BiddingIntroduction, T::PowerUpsIntroduction, T::City01BossIntroduction}));
+}
+
+// The power-up lesson holds an opponent's winning bid for as long as the
+// player could outbid him, but not once he has passed (his bidding bar is
+// gone): the opponents finish that unit among themselves and the visit ends.
+TEST(GarageVisitTutorial, APassInThePowerUpLessonLetsTheOpponentsTakeTheUnit)
+{
+    const Visit v = PlayVisit({T::BiddingIntroduction}, [] {
+        BiddingManager* auction = GamePlayManager::instance ? GamePlayManager::instance->BiddingMgr.get() : nullptr;
+        if (!auction) return;
+        if (GamePlayManager::instance->CurrentStorageIndexForTutorial < 2) return AlwaysBid();
+        const Player* last = auction->CurrentPersonWithLastOffer;
+        if (last && last != auction->playerManager->ReturnMyself()) TapIfShown("Pass");
+    });
+    ASSERT_TRUE(v.ended) << "the auction of the unit passed on never ends";
+    ASSERT_EQ(v.sales.size(), 3u);
+    EXPECT_EQ(v.sales[0], "the player");
+    EXPECT_EQ(v.sales[1], "the player");
+    EXPECT_NE(v.sales[2], "the player");
 }
 
 // The garage's pause button holds game time until its resume button: the
