@@ -42,6 +42,10 @@ public:
     // A special auction's round trip: the city's opponents, the auction's
     // pools, no goal and no level record; refused like OpenGarage.
     engine::RoutineHandle OpenGarageSpecial(const CitiesSO* CityPlayed, const SpecialAuctionSO* Auction);
+    // Whether OpenGarage or OpenGarageSpecial would start a visit from this city
+    // now; a refusal is logged under the request's name. A priced play asks
+    // before it takes its price.
+    bool AcceptsVisit(const CitiesSO* CityPlayed, const char* request) const { return !Refuses(CityPlayed, request); }
     // Finishes the level and starts the unlock when its goal is reached.
     void CheckProgress(const CitiesSO* CityPlayed, const StorageLevelSO* LevelSO,
                        std::shared_ptr<LevelSaveableData> PlayedLevelSaveData);

@@ -224,11 +224,20 @@ void UI_Facility_SpecialLevel::FillButtonsSpecialAuction(CityController* city, c
         if (special) special();
         OpenStorageSceneSpecial(cityRef.get(), auction, self.get());
     };
+    // The price is taken, and the next time stored, only for a visit the connector takes.
+    auto accepted = [cityRef, auction] {
+        PernamentScene* hub = PernamentScene::instance;
+        return auction && hub && hub->CityGarageConnector &&
+               hub->CityGarageConnector->AcceptsVisit(cityRef ? cityRef->CitySoSettings : nullptr, "Open Garage Special");
+    };
     std::vector<engine::Ref<UI_Button_Aquirable>> buttons;
     if (special) buttons = {GoButton_A, GoButtonWithAds_A};
     else buttons = {DiamondButton_A};
-    for (const engine::Ref<UI_Button_Aquirable>& button : buttons)
-        if (button) button->InitializeAqurable(go, "{0}X", GoText(), "{0}");
+    for (const engine::Ref<UI_Button_Aquirable>& button : buttons) {
+        if (!button) continue;
+        button->InitializeAqurable(go, "{0}X", GoText(), "{0}");
+        button->SetServeCondition(accepted);
+    }
 }
 
 void UI_Facility_SpecialLevel::FillSpecialAuctionUI(const SpecialAuctionSO* auction, UI_Panel_Facility* panel)

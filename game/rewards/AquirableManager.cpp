@@ -12,6 +12,7 @@
 #include "game/counters/EnergyManager.h"
 #include "game/counters/MoneyManager.h"
 #include "game/core/PernamentScene.h"
+#include "game/core/SaveLoadManager.h"
 #include "game/rewards/AdsManager.h"
 
 using engine::Ref;
@@ -40,6 +41,25 @@ bool Affordable(const SomethingForSomethigSO& settings)
 }
 
 AdsManager* Ads() { return PernamentScene::instance ? PernamentScene::instance->adsManager.get() : nullptr; }
+SaveLoadManager* Saves() { return PernamentScene::instance ? PernamentScene::instance->saveLoadMgr.get() : nullptr; }
+
+// Holds the store's writes for as long as it lives, so a kill leaves a deal wholly done or not at all.
+class Deal {
+public:
+    explicit Deal(SaveLoadManager* saves) : saves_(saves)
+    {
+        if (saves_) saves_->HoldWrites();
+    }
+    ~Deal()
+    {
+        if (saves_) saves_->ReleaseWrites();
+    }
+    Deal(const Deal&) = delete;
+    Deal& operator=(const Deal&) = delete;
+
+private:
+    engine::Ref<SaveLoadManager> saves_;
+};
 } // namespace
 
 void AquirableManager::AwakeInitialize()
@@ -116,6 +136,7 @@ void AquirableManager::TakeGet(UI_Button_Aquirable* AquirableButton)
     if (!AquirableButton || AquirableButton->busy()) return;
     // What the press buys is fixed now: a refill of the button while its ads
     // play changes neither the price nor the reward.
+    if (!AquirableButton->ServesPress()) return;  // its owner says why
     const SomethingForSomethigSO settings = AquirableButton->ButtonSettings;
     std::function<void()> reward = RewardGettingAction(settings);
     std::function<void()> owner = AquirableButton->buttonAvailableAction;
@@ -128,6 +149,7 @@ void AquirableManager::TakeGet(UI_Button_Aquirable* AquirableButton)
     AquirableButton->SetButtonAsNotAvailable();
 
     if (AquirableButton->AlwaysAwailableAndForFree) {
+        Deal deal(Saves());
         finalAction();
         return;
     }
@@ -142,11 +164,15 @@ void AquirableManager::TakeGet(UI_Button_Aquirable* AquirableButton)
         if (button) button->ReleaseBusy();
         if (self) self->RecalculateCurrentButtonAvailablility();
     };
-    // After the last ad the balance may have changed: it is tested again.
-    auto deal = [self, settings, finalAction, giveBack] {
+    // After the last ad the balance and the owner's condition may have changed: both are tested again.
+    auto deal = [self, settings, finalAction, giveBack, button] {
         if (!self) return;
         if (!Affordable(settings)) {
             engine::Log::Warning("The price can no longer be paid after the ads; nothing is taken or given");
+            giveBack();
+            return;
+        }
+        if (button && !button->ServesPress()) {
             giveBack();
             return;
         }
@@ -162,6 +188,7 @@ void AquirableManager::TakeGet(UI_Button_Aquirable* AquirableButton)
 
 void AquirableManager::TakeAction(const SomethingForSomethigSO& settings, std::function<void()> FinalAction)
 {
+    Deal deal(Saves());  // the price, the reward and what the owner saves: one write
     if (DataManagerAbstract* counter = PriceCounter(settings.Take)) counter->AddValue(-settings.howMuchTake, true, false, 0);
     if (FinalAction) FinalAction();
 }

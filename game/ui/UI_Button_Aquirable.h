@@ -60,6 +60,10 @@ public:
     engine::Ref<engine::UiImage> AquireIcon;
     engine::Ref<LocalizedTextmeshProInRuntime> AquireCount_L;
     std::function<void()> buttonAvailableAction;
+    // The owner's last word on a press, asked when it is pressed and again just
+    // before the price is taken: false takes nothing, gives nothing and leaves
+    // the button as it was (a visit that would be refused). None: always served.
+    std::function<bool()> buttonServeCondition;
     std::string FrontFormattedString = "{0}";
     std::string MiddleFormattedString = "{0}";
     std::string EndFormattedString = "{0}";
@@ -80,6 +84,8 @@ public:
     void MakeUnavailable() { MakeUnvailable = true; }
     void SetAlwaysAvailable(bool value) { AlwaysAwailableAndForFree = value; }
     void SetExternalSettings(const SomethingForSomethigSO& settings) { ButtonSettings = settings; }
+    void SetServeCondition(std::function<bool()> condition) { buttonServeCondition = std::move(condition); }
+    bool ServesPress() const { return !buttonServeCondition || buttonServeCondition(); }
 
     // A press is served once: from the press until the owner sets the button
     // up again the button is busy (not pressable), unless the service gives

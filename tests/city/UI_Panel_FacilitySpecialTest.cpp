@@ -178,3 +178,48 @@ TEST(UI_Panel_Facility, ClosingASpecialAuctionStoresNothingAndChecksNoLevel)
     EXPECT_EQ(w.Saved()->LastlevelData.levelId, level);
     EXPECT_FALSE(w.Connector()->Busy());
 }
+
+TEST(UI_Panel_Facility, APricedSpecialPlayWhoseVisitIsRefusedTakesNothingAndStoresNothing)
+{
+    struct Case {
+        AuctionType type;
+        const char* name;
+    } cases[] = {{AuctionType::Dayly, "daily GO"}, {AuctionType::InCity, "city auction's diamond GO"}};
+    for (const Case& c : cases) {
+        SpecialWorld w;
+        UI_Panel_Facility* panel = w.Open(c.type, -5);  // a timed one is ready
+        ASSERT_TRUE(panel);
+        UI_Facility_SpecialLevel* page = panel->UI_SpecialLevel.get();
+        PlayerSavedData& player = *w.hub->saveLoadMgr->LastSavedData.PlayerSavedData;
+        player.DimondsCount = 100;
+        w.world.Run(0.1);
+        const engine::DateTime stamp = c.type == AuctionType::InCity ? engine::DateTime() : w.Stamp();
+        if (w.timer) w.timer->Enabled = true;
+        // The city cannot field its opponents: the connector refuses the visit.
+        CityController* city = w.Map()->MapCityData[0].get();
+        CitiesSO lonely = *city->CitySoSettings;
+        lonely.Characters.resize(1);
+        const CitiesSO* authored = city->CitySoSettings;
+        city->CitySoSettings = &lonely;
+        UI_Button_Aquirable* go = c.type == AuctionType::InCity ? page->DiamondButton_A.get() : page->GoButton_A.get();
+        const int energy = player.EnergyCount, diamonds = player.DimondsCount;
+        engine::LogCapture log;
+        go->butonCtrl->Button->onClick.Invoke();
+        w.world.Run(0.5);
+        EXPECT_EQ(player.EnergyCount, energy) << c.name;
+        EXPECT_EQ(player.DimondsCount, diamonds) << c.name;
+        EXPECT_FALSE(w.Connector()->Busy()) << c.name;
+        EXPECT_EQ(log.Count("Open Garage Special"), 0u) << c.name;
+        EXPECT_TRUE(w.FacilityPanel()) << c.name << ": the panel stays open";
+        if (w.timer) {
+            EXPECT_EQ(w.Stamp(), stamp) << c.name;
+            EXPECT_TRUE(w.timer->Enabled) << c.name << ": ready stays ready";
+        }
+        // Once the visit can be played, the same button plays it and takes its price.
+        city->CitySoSettings = authored;
+        go->butonCtrl->Button->onClick.Invoke();
+        w.world.Run(0.5);
+        EXPECT_TRUE(w.Connector()->Busy()) << c.name;
+        EXPECT_LT(player.EnergyCount + player.DimondsCount, energy + diamonds) << c.name;
+    }
+}
