@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -56,7 +60,21 @@ void BlendRun(Color32* d, size_t n, Color32 color)
     }
     constexpr uint64_t kLow = 0x00FF00FF00FF00FFull;
     const uint64_t source = SpreadLanes(Color32(color.r, color.g, color.b, 255)) * a + 0x0080008000800080ull;
-    for (size_t i = 0; i < n; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Four pixels a step in 16-bit lanes: the same sums, none of which passes 65535.
+    const __m128i zero = _mm_setzero_si128(), share = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i add = _mm_set1_epi64x(static_cast<long long>(source));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), share), add);
+        __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), share), add);
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
         const uint64_t t = SpreadLanes(d[i]) * inv + source;  // every lane stays below 65536
         StoreLanes(d + i, ((t + ((t >> 8) & kLow)) >> 8) & kLow);
     }
@@ -80,6 +98,9 @@ struct Tint {
 inline Color32 Bilinear(const Color32* r0, const Color32* r1, int x0, int x1, uint32_t wx, uint32_t wy)
 {
     const Color32 a = r0[x0], b = r0[x1], c = r1[x0], d = r1[x1];
+    // Four equal texels (inside a flat area, or all clear) blend to themselves: the weights sum to 65536.
+    const uint32_t ab = std::bit_cast<uint32_t>(a);
+    if (ab == std::bit_cast<uint32_t>(b) && ab == std::bit_cast<uint32_t>(c) && ab == std::bit_cast<uint32_t>(d)) return a;
     const uint32_t w00 = (256 - wx) * (256 - wy), w10 = wx * (256 - wy), w01 = (256 - wx) * wy, w11 = wx * wy;
     if (a.a == b.a && a.a == c.a && a.a == d.a) {
         return Color32(static_cast<uint8_t>((a.r * w00 + b.r * w10 + c.r * w01 + d.r * w11) >> 16),
@@ -118,10 +139,38 @@ inline Tap MakeTap(float t, int lo, int hi)
     float c = t - 0.5f;
     if (c <= static_cast<float>(lo)) return {lo, lo, 0};
     if (c >= static_cast<float>(hi)) return {hi, hi, 0};
-    int i = static_cast<int>(std::floor(c));
-    uint32_t w = static_cast<uint32_t>(std::lround((c - static_cast<float>(i)) * 256.0f));
+    // c > lo >= 0 here, so truncation is the floor, and the rounding below is lround's
+    // (both differences are exact): no library calls per texel.
+    const int i = static_cast<int>(c);
+    const float f = (c - static_cast<float>(i)) * 256.0f;
+    uint32_t w = static_cast<uint32_t>(f);
+    if (f - static_cast<float>(w) >= 0.5f) ++w;
     if (w >= 256) return {i + 1, std::min(i + 2, hi), 0};
     return {i, std::min(i + 1, hi), w};
+}
+
+// The texels of [x0, x1] x [y0, y1] (inclusive) that are not wholly transparent, as a
+// half-open rectangle; empty when there are none.
+PixelRect SeenTexels(const Image& tex, int x0, int y0, int x1, int y1)
+{
+    PixelRect seen{x1 + 1, y1 + 1, x0, y0};
+    for (int y = y0; y <= y1; ++y) {
+        const Color32* row = tex.Row(y);
+        uint32_t any = 0;
+        for (int x = x0; x <= x1; ++x) any |= std::bit_cast<uint32_t>(row[x]);
+        if ((std::bit_cast<uint32_t>(Color32(0, 0, 0, 255)) & any) == 0) continue;
+        int a = x0, b = x1;
+        while (row[a].a == 0) ++a;
+        while (row[b].a == 0) --b;
+        seen = {std::min(seen.x0, a), std::min(seen.y0, y), std::max(seen.x1, b + 1), y + 1};
+    }
+    return seen;
+}
+
+// Whether a tap weighs any texel of [lo, hi).
+inline bool TapMeets(const Tap& t, int lo, int hi)
+{
+    return (t.i0 >= lo && t.i0 < hi) || (t.w > 0 && t.i1 >= lo && t.i1 < hi);
 }
 
 // A rounded box as centre, half sizes and radius, with its signed distance
@@ -465,29 +514,69 @@ void Rasterizer2D::DrawTexture(const ScreenQuad& q, const Image& tex, Rect texRe
                     static_cast<int>(std::ceil(q.origin.y + q.axisV.y - 0.5f))};
         r = r.Intersect(clip_);
         if (r.empty()) return;
+        // A picture stretched over more pixels than it has texels (an overlay mostly clear)
+        // is first looked over: a pixel whose taps weigh only clear texels draws nothing.
+        const int64_t texels = static_cast<int64_t>(hiX - loX + 1) * (hiY - loY + 1);
+        const PixelRect seen = texels <= static_cast<int64_t>(r.x1 - r.x0) * (r.y1 - r.y0)
+                                   ? SeenTexels(tex, loX, loY, hiX, hiY)
+                                   : PixelRect{loX, loY, hiX + 1, hiY + 1};
+        if (seen.empty()) return;
         thread_local std::vector<Tap> cols;
         cols.resize(static_cast<size_t>(r.x1 - r.x0));
         const float sx = texRect.width / q.axisU.x, sy = texRect.height / q.axisV.y;
-        for (int x = r.x0; x < r.x1; ++x)
-            cols[x - r.x0] = MakeTap(texRect.x + (static_cast<float>(x) + 0.5f - q.origin.x) * sx, loX, hiX);
-        for (int y = r.y0; y < r.y1; ++y) {
-            const Tap ty = MakeTap(texRect.y + (static_cast<float>(y) + 0.5f - q.origin.y) * sy, loY, hiY);
-            const Color32* r0 = tex.Row(ty.i0);
-            const Color32* r1 = tex.Row(ty.i1);
-            Color32* row = target_->Row(y);
-            for (int x = r.x0; x < r.x1; ++x) {
-                const Tap& tx = cols[x - r.x0];
-                Color32 s = (tx.w == 0 && ty.w == 0) ? r0[tx.i0] : Bilinear(r0, r1, tx.i0, tx.i1, tx.w, ty.w);
-                BlendTinted(row[x], s, t);
+        int first = r.x1, end = r.x0;
+        for (int x = r.x0; x < r.x1; ++x) {
+            const Tap tx = MakeTap(texRect.x + (static_cast<float>(x) + 0.5f - q.origin.x) * sx, loX, hiX);
+            cols[x - r.x0] = tx;
+            if (TapMeets(tx, seen.x0, seen.x1)) {
+                first = std::min(first, x);
+                end = x + 1;
             }
         }
+        auto rows = [&](auto blend) {
+            for (int y = r.y0; y < r.y1; ++y) {
+                const Tap ty = MakeTap(texRect.y + (static_cast<float>(y) + 0.5f - q.origin.y) * sy, loY, hiY);
+                if (!TapMeets(ty, seen.y0, seen.y1)) continue;
+                const Color32* r0 = tex.Row(ty.i0);
+                const Color32* r1 = tex.Row(ty.i1);
+                Color32* row = target_->Row(y);
+                if (ty.w == 0) {
+                    for (int x = first; x < end; ++x) {
+                        const Tap& tx = cols[x - r.x0];
+                        blend(row[x], tx.w == 0 ? r0[tx.i0] : Bilinear(r0, r1, tx.i0, tx.i1, tx.w, 0));
+                    }
+                    continue;
+                }
+                for (int x = first; x < end; ++x) {
+                    const Tap& tx = cols[x - r.x0];
+                    blend(row[x], Bilinear(r0, r1, tx.i0, tx.i1, tx.w, ty.w));
+                }
+            }
+        };
+        if (t.white())
+            rows([](Color32& d, Color32 s) {
+                if (s.a == 255)
+                    d = s;
+                else
+                    Blend(d, s.r, s.g, s.b, s.a);
+            });
+        else
+            rows([&t](Color32& d, Color32 s) { BlendTinted(d, s, t); });
         return;
     }
-    Scan(q, radial, [&](Color32& d, float u, float v) {
+    auto sample = [&](float u, float v) {
         const Tap tx = MakeTap(texRect.x + u * texRect.width, loX, hiX);
         const Tap ty = MakeTap(texRect.y + v * texRect.height, loY, hiY);
-        BlendTinted(d, Bilinear(tex.Row(ty.i0), tex.Row(ty.i1), tx.i0, tx.i1, tx.w, ty.w), t);
-    });
+        return Bilinear(tex.Row(ty.i0), tex.Row(ty.i1), tx.i0, tx.i1, tx.w, ty.w);
+    };
+    if (t.white()) {
+        Scan(q, radial, [&](Color32& d, float u, float v) {
+            const Color32 s = sample(u, v);
+            Blend(d, s.r, s.g, s.b, s.a);
+        });
+        return;
+    }
+    Scan(q, radial, [&](Color32& d, float u, float v) { BlendTinted(d, sample(u, v), t); });
 }
 
 void Rasterizer2D::BlitCoverage(const uint8_t* coverage, int width, int height, int x, int y, Color32 color)

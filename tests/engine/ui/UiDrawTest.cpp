@@ -53,6 +53,60 @@ TEST(Rasterizer2DTest, TexturedQuadSamplesOneToOneAndTints)
     EXPECT_EQ(img.Get(1, 1), Color32(128, 0, 0, 255));
 }
 
+// A translucent run is blended several pixels a step: every pixel of a run, whatever its
+// place and the run's length, comes out as a run of one pixel over the same background.
+TEST(Rasterizer2DTest, TranslucentRunsBlendEveryPixelAsOnItsOwn)
+{
+    const Color32 colours[] = {Color32(255, 0, 0, 128), Color32(10, 200, 90, 1), Color32(250, 251, 252, 254),
+                               Color32(0, 0, 0, 77)};
+    auto background = [](int x) {
+        return Color32(static_cast<uint8_t>(x * 37), static_cast<uint8_t>(255 - x * 11), static_cast<uint8_t>(x * 5),
+                       static_cast<uint8_t>(x % 3 == 0 ? 255 : x * 23));
+    };
+    for (const Color32 c : colours)
+        for (int length = 1; length <= 11; ++length) {
+            Image run(12, 1), single(12, 1);
+            for (int x = 0; x < 12; ++x) {
+                run.Set(x, 0, background(x));
+                single.Set(x, 0, background(x));
+            }
+            Rasterizer2D(run).FillRect(1, 0, static_cast<float>(1 + length), 1, c);
+            Rasterizer2D one(single);
+            for (int x = 1; x <= length; ++x) one.FillRect(static_cast<float>(x), 0, static_cast<float>(x + 1), 1, c);
+            for (int x = 0; x < 12; ++x)
+                ASSERT_EQ(run.Get(x, 0), single.Get(x, 0)) << "alpha " << int(c.a) << ", length " << length << ", x " << x;
+        }
+}
+
+// A picture stretched over more pixels than it has texels is looked over for the texels it
+// shows; drawn whole it gives the same pixels as drawn one clipped row at a time (where it
+// is not), its soft rims included, tinted or not.
+TEST(Rasterizer2DTest, StretchedMostlyClearPictureDrawsAsRowByRow)
+{
+    Image tex(16, 12, Color32(0, 0, 0, 0));
+    tex.Set(0, 5, Color32(255, 0, 0, 255));       // at the picture's edge
+    tex.Set(7, 6, Color32(20, 220, 40, 255));
+    tex.Set(8, 6, Color32(20, 220, 40, 120));     // translucent beside opaque
+    tex.Set(15, 11, Color32(200, 200, 255, 255));  // the far corner
+    for (const Color tint : {Color(1, 1, 1, 1), Color(0.5f, 0.8f, 1, 0.7f)}) {
+        Image whole(70, 50, Color32(30, 40, 50, 255)), rows(70, 50, Color32(30, 40, 50, 255));
+        const ScreenQuad quad{{3.3f, 2.6f}, {61.7f, 0}, {0, 44.2f}};
+        Rasterizer2D(whole).DrawTexture(quad, tex, {0, 0, 16, 12}, tint);
+        Rasterizer2D byRow(rows);
+        for (int y = 0; y < 50; ++y) {
+            byRow.SetClip({0, y, 70, y + 1});
+            byRow.DrawTexture(quad, tex, {0, 0, 16, 12}, tint);
+        }
+        int drawn = 0;
+        for (int y = 0; y < 50; ++y)
+            for (int x = 0; x < 70; ++x) {
+                ASSERT_EQ(whole.Get(x, y), rows.Get(x, y)) << x << ", " << y;
+                drawn += whole.Get(x, y) != Color32(30, 40, 50, 255);
+            }
+        EXPECT_GT(drawn, 4 * 16);  // every shown texel spreads over several pixels
+    }
+}
+
 TEST(Rasterizer2DTest, RadialFillAndRotatedQuad)
 {
     Image img(20, 20, Color32(0, 0, 0, 255));
