@@ -63,8 +63,10 @@ UI_LegueSelector* Medal(RectTransform* parent, const std::string& name, Vector2 
     return selector;
 }
 
+} // namespace
+
 // One cell of a prize row: a badge and its amount, or the tier arrow.
-UI_LeaguePriceItem* PriceCell(RectTransform* row, LeaguePrices kind)
+UI_LeaguePriceItem* LeaguePriceCell(RectTransform* row, LeaguePrices kind)
 {
     const bool tierCell = kind == LeaguePrices::LegueUpDownStay;
     RectTransform* cell = PanelNode("Price" + std::to_string(static_cast<int>(kind)), row, {0, 0}, {tierCell ? 80.0f : 215.0f, 100});
@@ -105,6 +107,8 @@ UI_LeaguePriceItem* PriceCell(RectTransform* row, LeaguePrices kind)
     return item;
 }
 
+namespace {
+
 UI_LeaguePricesEntry* PrizeRow(RectTransform* parent, Vector2 pos, float width)
 {
     RectTransform* row = PanelNode("Prizes", parent, pos, {width, 100});
@@ -115,7 +119,7 @@ UI_LeaguePricesEntry* PrizeRow(RectTransform* parent, Vector2 pos, float width)
     layout->SetChildControlSize(false, false);
     layout->SetChildForceExpand(false, false);
     entry->layoutGroup = layout;
-    for (int k = 0; k <= static_cast<int>(LeaguePrices::LegueUpDownStay); ++k) entry->Prices.emplace_back(PriceCell(row, static_cast<LeaguePrices>(k)));
+    for (int k = 0; k <= static_cast<int>(LeaguePrices::LegueUpDownStay); ++k) entry->Prices.emplace_back(LeaguePriceCell(row, static_cast<LeaguePrices>(k)));
     entry->TurnOfAllPrices();
     return entry;
 }

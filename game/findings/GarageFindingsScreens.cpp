@@ -4,7 +4,9 @@
 #include "game/auction/GamePlayManager.h"
 #include "game/bidding/GarageScreens.h"
 #include "game/core/localisation/TextKeysGarage.h"
+#include "game/core/PernamentScene.h"
 #include "game/findings/FindingsPanelManager.h"
+#include "game/findings/ShowRareAndSpecialItemsManager.h"
 #include "game/ui/LocalizedTextmeshProWithEmums.h"
 #include "game/ui/UI_PanelTemplates.h"
 
@@ -19,6 +21,13 @@ engine::Routine GarageFindingsScreens::CollectItems(std::shared_ptr<StorageUnit>
 engine::Routine GarageFindingsScreens::ShowFindingsPanel(ItemList items)
 {
     return FindingsPanelManager::ShowFindingsPanel(std::move(items));
+}
+
+engine::Routine GarageFindingsScreens::ShowRareOrSpecialFoundItems(ItemList items)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    if (!hub || !hub->RareSpecialManager) return inner_->ShowRareOrSpecialFoundItems(std::move(items));
+    return hub->RareSpecialManager->ShowRareOrSpecialFoundItems(std::move(items));
 }
 
 void BuildFindingsPanelManager(RectTransform* content)

@@ -21,6 +21,8 @@ public:
 
     engine::Routine CollectItems(std::shared_ptr<StorageUnit> unit) override;
     engine::Routine ShowFindingsPanel(ItemList items) override;
+    // The haul's rare, special and collection panels, on the persistent manager's queue.
+    engine::Routine ShowRareOrSpecialFoundItems(ItemList items) override;
 };
 
 // The collecting panel and its manager under the garage screen's content,

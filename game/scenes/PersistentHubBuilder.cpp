@@ -42,6 +42,7 @@
 #include "game/findings/FindingsPanelTemplates.h"
 #include "game/findings/FindingsPawnShop.h"
 #include "game/findings/ItemManager.h"
+#include "game/findings/RarePanelTemplates.h"
 #include "game/findings/ShowRareAndSpecialItemsManager.h"
 #include "game/pawnshop/CityPawnShopConnector.h"
 #include "game/pawnshop/PawnShopDesignData.h"
@@ -214,10 +215,12 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
         }
     hub->quitGameController = Add<QuitGameController>(root, "QuitGameController");
     hub->itemManager = Add<ItemManager>(root, "ItemManager");
+    FillItemManager(*hub->itemManager);
     hub->RareSpecialManager = Add<ShowRareAndSpecialItemsManager>(root, "ShowRareAndSpecialItemsManager");
     WireCounters(*hub);
     RegisterPowerUpPanels();
     RegisterFindingsPanels();
+    RegisterRarePanels();
     RegisterPawnShopPanels();
     FindingsPawnShop::Find = []() -> FindingsPawnShop* {
         return PernamentScene::instance ? PernamentScene::instance->pawnShopmanager.get() : nullptr;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "game/core/audio/SoundManager.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 
 using engine::Ref;
@@ -23,6 +24,21 @@ void UI_Panel_Logic_Abstact::CloseButtonOnlyCloses()
         if (self) self->ClearPanelRoutine();
     });
     UIOpenable->ClosingButton->onClick = only;
+}
+
+void UI_Panel_Logic_Abstact::ProgressButtonActionOrClose(std::function<void()> ButtonAction)
+{
+    if (!ProgressButton) return;
+    ProgressButton->onClick.RemoveAllListeners();
+    if (ButtonAction) {
+        ProgressButton->onClick.AddListener(std::move(ButtonAction));
+        return;
+    }
+    Ref<UI_Panel_Logic_Abstact> self(this);
+    ProgressButton->onClick.AddListener([self] {
+        if (self) self->ClearPanelRoutine();
+    });
+    ProgressButton->onClick.AddListener([] { SoundManager::Play(SoundFxTypes::ButtonClick, 1.0f); });
 }
 
 void UI_Panel_Logic_Abstact::ProcessActions(std::function<void()> /*panelFinishAction*/) {}

@@ -51,6 +51,9 @@ public:
     // Replaces every handler of the close button by one that clears the
     // panel's routine: the panel closes and nothing else happens.
     void CloseButtonOnlyCloses();
+    // The progress button runs ButtonAction alone when given; otherwise it
+    // clears the panel's routine and clicks.
+    void ProgressButtonActionOrClose(std::function<void()> ButtonAction);
 
 private:
     static engine::Routine LifeCycle(engine::Ref<UI_Panel_Logic_Abstact> panel,
