@@ -1,6 +1,7 @@
 #include "game/city/CityGarageConnector.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "game/auction/GamePlayManager.h"
@@ -205,8 +206,16 @@ void CityGarageConnector::CheckProgress(const CitiesSO* CityPlayed, const Storag
         SaveData(nullptr, NextLevel);
     }
     busy_ = true;
-    StartRoutine(UnlockNextLevelOrCityAndLevel(engine::Ref<CityGarageConnector>(this), engine::Ref<LevelController>(CurrentLevel),
+    unlock_ = StartRoutine(UnlockNextLevelOrCityAndLevel(engine::Ref<CityGarageConnector>(this), engine::Ref<LevelController>(CurrentLevel),
                                                engine::Ref<LevelController>(NextLevel), engine::Ref<CityController>(NextCity)));
+}
+
+void CityGarageConnector::MapLeft()
+{
+    if (!unlock_.IsRunning()) return;
+    engine::Log::Info("The city map went while an unlock played; it stops there");
+    StopRoutine(unlock_);
+    busy_ = false;
 }
 
 void CityGarageConnector::SaveData(CityController* NextCity, LevelController* NextLevel)
@@ -268,6 +277,9 @@ engine::Routine CityGarageConnector::UnlockLevelRoutine(engine::Ref<CityGarageCo
                                                         engine::Ref<LevelController> CurrentLevel,
                                                         engine::Ref<LevelController> NextLevel)
 {
+    // The map takes no taps until the next level shows; the lessons after it do.
+    std::optional<CityGlobalManager::InputHold> hold;
+    hold.emplace();
     co_await FinishCurrentLevelRoutine(CurrentLevel);
     if (!self) co_return;
     CityGlobalManager* global = self->cityGlobal.get();
@@ -276,6 +288,7 @@ engine::Routine CityGarageConnector::UnlockLevelRoutine(engine::Ref<CityGarageCo
     if (!self) co_return;
     self->EnableNextLevel(NextLevel.get());
     self->SaveData(nullptr, NextLevel.get());
+    hold.reset();
     if (self->Open(TutorialProgressGlobal::PowerUpsIntroduction)) {
         co_await engine::Seconds(1.0f);
         if (self && self->tutorial) co_await self->tutorial->RunIfAvailable(CityTutorialStep::BackInCityFromFirstLevel);
@@ -290,15 +303,19 @@ engine::Routine CityGarageConnector::UnlockNewCityRoutine(engine::Ref<CityGarage
                                                           engine::Ref<LevelController> NextLevel,
                                                           engine::Ref<CityController> NextCity)
 {
+    std::optional<CityGlobalManager::InputHold> hold;
+    hold.emplace();
     co_await FinishCurrentLevelRoutine(CurrentLevel);
     if (!self || !NextCity) co_return;
     CityGlobalManager* global = self->cityGlobal.get();
     if (global && global->CityMapMgr) co_await global->CityMapMgr->MoveToSpecificCity(NextCity);
     if (!self || !NextCity) co_return;
     UI_CityLock* lock = NextCity->ui_CityMap ? NextCity->ui_CityMap->cityLock.get() : nullptr;
-    if (lock) co_await lock->UnlockCity(NextLevel, NextCity->CitySoSettings, NextCity->CitySaveableData);
+    if (lock) co_await UI_CityLock::UnlockCity(engine::Ref<UI_CityLock>(lock), NextLevel, NextCity->CitySoSettings,
+                                               NextCity->CitySaveableData);
     if (!self || !NextCity) co_return;
     self->SaveData(NextCity.get(), nullptr);
+    hold.reset();
     const MapCityIndex reached = NextCity->CityIndex;
     if (reached == MapCityIndex::City_02 && self->Open(TutorialProgressGlobal::City01BossDefeated)) {
         co_await engine::Seconds(1.0f);

@@ -58,6 +58,12 @@ public:
     // The saved record's current level, sharing the record's life.
     static std::shared_ptr<LevelSaveableData> SavedLevelOf(const std::shared_ptr<CitySavedData>& record);
 
+    // Refuses (with its log line) a request while busy or from a city that
+    // cannot field its opponents; a priced play asks before its deal.
+    bool Refuses(const CitiesSO* city, const char* request) const;
+    // The city scene goes: an unlock still playing on its map stops there.
+    void MapLeft();
+
     // A visit or an unlock is running.
     bool Busy() const { return busy_; }
     bool InGarage() const { return inGarage_; }
@@ -67,8 +73,6 @@ private:
                                              const StorageLevelSO* level, std::shared_ptr<LevelSaveableData> record);
     static engine::Routine OpenGarageSpecialRoutine(engine::Ref<CityGarageConnector> self, const CitiesSO* city,
                                                     const SpecialAuctionSO* auction);
-    // Refuses (with its log line) a request while busy or from a city that cannot field its opponents.
-    bool Refuses(const CitiesSO* city, const char* request) const;
     static engine::Routine SwitchToGarage(const CitiesSO* city, const StorageLevelSO* level, LevelSaveableData record);
     static engine::Routine SwitchBackToCity();
     static engine::Routine UnlockNextLevelOrCityAndLevel(engine::Ref<CityGarageConnector> self,
@@ -88,4 +92,5 @@ private:
 
     bool busy_ = false;
     bool inGarage_ = false;
+    engine::RoutineHandle unlock_;
 };

@@ -1,5 +1,7 @@
 #include "game/city/CityGlobalManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/city/CityController.h"
@@ -24,7 +26,26 @@ void CityGlobalManager::Awake()
 
 void CityGlobalManager::OnDestroy()
 {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    instance = nullptr;
+    PernamentScene* hub = PernamentScene::instance;
+    if (hub && hub->CityGarageConnector) hub->CityGarageConnector->MapLeft();
+}
+
+CityGlobalManager::InputHold::InputHold() : map_(instance)
+{
+    if (map_) map_->Block(+1);
+}
+
+CityGlobalManager::InputHold::~InputHold()
+{
+    if (map_) map_->Block(-1);
+}
+
+void CityGlobalManager::Block(int change)
+{
+    inputBlocks_ = std::max(inputBlocks_ + change, 0);
+    if (MapInputBlocker) MapInputBlocker->SetActive(inputBlocks_ > 0);
 }
 
 void CityGlobalManager::Start() { StartRoutine(StartRoutineOfScene(engine::Ref<CityGlobalManager>(this))); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -18,6 +19,21 @@ public:
     static CityGlobalManager* instance;
     engine::Ref<CityMapManager> CityMapMgr;
     engine::Ref<LevelManager> levelManager;
+    // A clear cover over the map (under the panels) that takes the taps while
+    // a level or a city unlocks.
+    engine::Ref<engine::GameObject> MapInputBlocker;
+
+    // Blocks the map's input for its life; several may overlap.
+    class InputHold {
+    public:
+        InputHold();
+        ~InputHold();
+        InputHold(const InputHold&) = delete;
+        InputHold& operator=(const InputHold&) = delete;
+
+    private:
+        engine::Ref<CityGlobalManager> map_;
+    };
 
     void Awake() override;
     void Start() override;
@@ -29,5 +45,7 @@ public:
     void ProcessTutorial();
 
 private:
+    void Block(int change);
+    int inputBlocks_ = 0;
     static engine::Routine StartRoutineOfScene(engine::Ref<CityGlobalManager> self);
 };

@@ -23,59 +23,6 @@ void UI_CityRibbonParent::SetCityRibonText(MapCityIndex index)
     }
 }
 
-bool UI_CityLock::IsFree(const SomethingForSomethigSO* unlockSettings)
-{
-    return !unlockSettings || (unlockSettings->Take == GameTakeTypes::NONE && unlockSettings->NeedToWatchAd == 0);
-}
-
-void UI_CityLock::SetLockValues(const CitiesSO* city)
-{
-    settings = city ? city->UnlocCitySettings : nullptr;
-    if (!PriceText) return;
-    if (IsFree(settings.get())) {
-        PriceText->SetText("");
-        return;
-    }
-    std::string price = settings->Take == GameTakeTypes::Money ? "$" : "";
-    price.append(std::to_string(settings->howMuchTake));
-    if (settings->Take == GameTakeTypes::Gems) price.append(" gems");
-    PriceText->SetText(price);
-}
-
-void UI_CityLock::FillButtonListener(std::shared_ptr<const SomethingForSomethigSO> unlockSettings,
-                                     std::shared_ptr<CitySavedData> cityRecord, LevelController* level)
-{
-    settings = std::move(unlockSettings);
-    record = std::move(cityRecord);
-    firstLevel = level;
-}
-
-void UI_CityLock::UnlocCityPartialy()
-{
-    gameObject()->SetActive(true);
-    if (LockHeader) LockHeader->SetActive(false);
-    if (PriceParent) PriceParent->SetActive(!IsFree(settings.get()));
-}
-
-engine::Routine UI_CityLock::UnlockCity(engine::Ref<LevelController> NextLevel, const CitiesSO* city,
-                                        std::shared_ptr<CitySavedData> cityRecord)
-{
-    const SomethingForSomethigSO* price = city ? city->UnlocCitySettings.get() : nullptr;
-    if (!IsFree(price)) {
-        if (cityRecord) cityRecord->CityLocked = true;
-        UnlocCityPartialy();
-        co_await engine::NextFrame();
-        co_return;
-    }
-    if (cityRecord) cityRecord->CityLocked = false;
-    if (NextLevel) {
-        NextLevel->SetLevelStage(ButtonState::Unlocked);
-        NextLevel->SetLevelStage(ButtonState::Selected);
-    }
-    gameObject()->SetActive(false);
-    co_await engine::NextFrame();
-}
-
 void UI_CityMap::Awake()
 {
     UI_StoragePlaces.clear();
@@ -102,10 +49,7 @@ void UI_CityMap::SetSOData(const CitiesSO* SOData)
 
 void UI_CityMap::LockCity()
 {
-    if (!cityLock) return;
-    cityLock->gameObject()->SetActive(true);
-    if (cityLock->LockHeader) cityLock->LockHeader->SetActive(true);
-    if (cityLock->PriceParent) cityLock->PriceParent->SetActive(false);  // not reached yet: nothing to pay
+    if (cityLock) cityLock->gameObject()->SetActive(true);
 }
 
 void UI_CityMap::UnLockCity()

@@ -16,6 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/storage/CitiesSO.h"
 #include "game/core/records/CitySavedData.h"
+#include "game/city/UI_CityLock.h"
 
 class LevelController;
 class LocalizedTextmeshProInRuntime;
@@ -33,28 +34,6 @@ public:
 
     void SetCityRibonColor(CityRibonColor color);
     void SetCityRibonText(MapCityIndex index);
-};
-
-// The lock over a city's page. A reached city with an unlock price shows it
-// partly: its header hidden and its price button usable.
-class UI_CityLock : public engine::Component {
-public:
-    engine::Ref<engine::GameObject> LockHeader;
-    engine::Ref<engine::GameObject> PriceParent;
-    engine::Ref<engine::Text> PriceText;
-    std::shared_ptr<const SomethingForSomethigSO> settings;
-    std::shared_ptr<CitySavedData> record;
-    engine::Ref<LevelController> firstLevel;
-
-    void SetLockValues(const CitiesSO* city);
-    void FillButtonListener(std::shared_ptr<const SomethingForSomethigSO> unlockSettings,
-                            std::shared_ptr<CitySavedData> cityRecord, LevelController* firstLevel);
-    void UnlocCityPartialy();
-    // The city is reached: free, it opens with its first level selected;
-    // priced, it stays partly locked and its record says so.
-    engine::Routine UnlockCity(engine::Ref<LevelController> NextLevel, const CitiesSO* city,
-                               std::shared_ptr<CitySavedData> cityRecord);
-    static bool IsFree(const SomethingForSomethigSO* unlockSettings);
 };
 
 class UI_CityMap : public engine::Component {

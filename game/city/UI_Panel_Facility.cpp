@@ -20,6 +20,13 @@
 #include "game/ui/UI_Button_Aquirable.h"
 
 namespace {
+// A priced play asks the connector first, so a refused visit takes nothing.
+bool VisitRefused(const CitiesSO* city, const char* request)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    return !hub || !hub->CityGarageConnector || !hub->CityGarageConnector->AcceptsVisit(city, request);
+}
+
 std::string PanelText(UIPanels key)
 {
     LocalizationManager* loc = LocalizationManager::Instance;
@@ -147,8 +154,12 @@ void UI_Facility_UnlockedLevel::FillButtons(std::shared_ptr<AuctionData> data, U
                                                           data->levelController.get());
         self->ClearPanelRoutine();
     };
+    const CitiesSO* city = data && data->cityController ? data->cityController->CitySoSettings : nullptr;
     for (const engine::Ref<UI_Button_Aquirable>& button : {GoButton_A, GoButtonWithAds_A})
-        if (button) button->InitializeAqurable(play, "{0}X", GoText(), "{0}");
+        if (button) {
+            button->InitializeAqurable(play, "{0}X", GoText(), "{0}");
+            button->SetServeCondition([city] { return !VisitRefused(city, "Open Garage"); });
+        }
 }
 
 void UI_Facility_UnlockedLevel::Initialize(const AuctionData& data)
@@ -221,8 +232,8 @@ void UI_Facility_SpecialLevel::FillButtonsSpecialAuction(CityController* city, c
     auto go = [self, cityRef, auction, special] {
         if (!self || self->Playing) return;
         self->Playing = true;  // busy from the first press on
-        if (special) special();
-        OpenStorageSceneSpecial(cityRef.get(), auction, self.get());
+        // The auction's next time is stored only once its visit has started.
+        if (OpenStorageSceneSpecial(cityRef.get(), auction, self.get()) && special) special();
     };
     // The price is taken, and the next time stored, only for a visit the connector takes.
     auto accepted = [cityRef, auction] {
@@ -283,13 +294,13 @@ std::string UI_Facility_SpecialLevel::GetSpecialAuctionStartText(const SpecialAu
     return FormatText(PanelText(UIPanels::Collectible_items_Guaranteed), {CategoryName(auction)});
 }
 
-void UI_Facility_SpecialLevel::OpenStorageSceneSpecial(CityController* city, const SpecialAuctionSO* auction,
+bool UI_Facility_SpecialLevel::OpenStorageSceneSpecial(CityController* city, const SpecialAuctionSO* auction,
                                                        UI_Panel_Facility* panel)
 {
     if (panel) panel->ClearPanelRoutine();
     PernamentScene* hub = PernamentScene::instance;
-    if (hub && hub->CityGarageConnector)
-        hub->CityGarageConnector->OpenGarageSpecial(city ? city->CitySoSettings : nullptr, auction);
+    return hub && hub->CityGarageConnector &&
+           hub->CityGarageConnector->OpenGarageSpecial(city ? city->CitySoSettings : nullptr, auction).valid();
 }
 
 void UI_Panel_Facility::InitializeProgressButton(std::function<void()> /*ButtonAction*/) {}

@@ -95,7 +95,8 @@ public:
                                    std::function<void()> special);
     void FillSpecialAuctionUI(const SpecialAuctionSO* auction, UI_Panel_Facility* panel);
     static std::string GetSpecialAuctionStartText(const SpecialAuctionSO* auction);
-    static void OpenStorageSceneSpecial(CityController* city, const SpecialAuctionSO* auction, UI_Panel_Facility* panel);
+    // False when the connector refused the visit.
+    static bool OpenStorageSceneSpecial(CityController* city, const SpecialAuctionSO* auction, UI_Panel_Facility* panel);
 
 private:
     static engine::Routine Countdown(engine::Ref<UI_Facility_SpecialLevel> self);

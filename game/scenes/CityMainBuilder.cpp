@@ -7,6 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/fx/UiParticleRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -28,6 +31,8 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneScaffold.h"
 #include "game/counters/CounterWidgets.h"
+#include "game/counters/ParticleComponents.h"
+#include "game/ui/UI_Button_Aquirable.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 #include "game/ui/UI_PanelTemplates.h"
 
@@ -58,6 +63,31 @@ LocalizedTextmeshProInRuntime* Localised(engine::Text* text)
     auto* loc = text->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
     loc->thisText = text;
     return loc;
+}
+
+// A burst of gold sparks at pos that plays on request and then switches itself off.
+ParticleEnablePlayDisable* BuildBurst(RectTransform* parent, Vector2 pos, Color colour)
+{
+    RectTransform* rect = PanelNode("Burst", parent, pos, {10, 10});
+    GameObject* go = rect->gameObject();
+    auto* system = go->AddComponent<engine::ParticleSystem>();
+    system->looping = false;
+    system->playOnEnable = false;
+    system->duration = 0.2f;
+    system->rateOverTime = 0;
+    system->bursts = {{0, 30}};
+    system->maxParticles = 30;
+    system->startLifetime = engine::ParticleRange(0.8f, 1.2f);
+    system->startSpeed = engine::ParticleRange(400.0f, 800.0f);
+    system->startSize = engine::ParticleRange(18.0f, 34.0f);
+    system->startColor = colour;
+    system->shapeRadius = 30;
+    system->simulationSpace = engine::SimulationSpace::World;
+    go->AddComponent<engine::UiParticleRenderer>()->system = system;
+    auto* burst = go->AddComponent<ParticleEnablePlayDisable>();
+    burst->Particles = system;
+    go->SetActive(false);
+    return burst;
 }
 
 // One facility of the road: a storage building whose look tells its state,
@@ -124,6 +154,7 @@ UI_StoragePlace* BuildFacility(RectTransform* strip, int number, Vector2 pos, co
     engine::UiImage* starImage = PanelFill(star, look.star);
     starImage->sprite = StarSprite();
     place->star = star;
+    place->Particles = BuildBurst(rect, {0, 0}, look.star);
     return place;
 }
 
@@ -222,23 +253,43 @@ CityController* BuildCityPage(RectTransform* mover, const CitiesSO& city, int pa
     map->RibbonParent = ribbons;
     *ribbonsOut = ribbons;
 
-    // The lock covers the page of a city not reached yet.
+    // The lock covers the page of a city not reached yet: a shade that takes
+    // the page's taps, and a card with the padlock, the city's name and its price.
     RectTransform* lockRect = Stretched("CityLock", art);
     Box(lockRect, look.lockShade)->raycastTarget = true;
     auto* lock = lockRect->gameObject()->AddComponent<UI_CityLock>();
-    RectTransform* header = PanelNode("LockHeader", lockRect, {0, 80}, {520, 380});
-    engine::UiImage* loop = Box(PanelNode("Loop", header, {0, 120}, {160, 190}), look.lockMetal, 70);
+    lock->LockCanvasGroup = lockRect->gameObject()->AddComponent<engine::CanvasGroup>();
+    // The padlock hangs over a card with the city's name and its price; once
+    // the city is reached the card alone stays, to be paid.
+    RectTransform* panel = PanelNode("LockPanel", lockRect, {0, 40}, {680, 820});
+    lock->PanelParent = panel;
+    RectTransform* header = PanelNode("LockHeader", panel, {0, 340}, {600, 120});
+    engine::UiImage* band = Box(header, look.lockMetal, 24);
+    band->box.borderWidth = 5;
+    band->box.borderColor = Color(1, 1, 1, 0.7f);
+    band->box.shadowOffset = {0, -6};
+    band->box.shadowBlur = 12;
+    band->box.shadowColor = Color(0, 0, 0, 0.4f);
+    PanelKeyLabel(PanelNode("Text", header, {0, 0}, {560, 100}), LocalizationGroup::Scene_City_UI,
+                  static_cast<int>(Scene_City_UI::City_Locked), GameTheme().type.heading, GameTheme().text.onDark, 40);
+    lock->LockedHeader = header;
+    RectTransform* card = PanelNode("Card", panel, {0, -200}, {640, 380});
+    ApplyLook(PanelFill(card, UiLook::PanelBody), UiLook::PanelBody);
+    lock->CityName_L = PanelRuntimeLabel(PanelNode("CityName", card, {0, 95}, {600, 110}), GameTheme().type.heading,
+                                         GameTheme().text.ink, 40);
+    lock->AquirableButton = BuildAquirableButton("UnlockCity", card, {0, -70}, {460, 150});
+    RectTransform* padlockIcon = PanelNode("LockIcon", panel, {0, 110}, {300, 340});
+    engine::UiImage* loop = Box(PanelNode("Loop", padlockIcon, {0, 70}, {160, 190}), look.lockMetal, 70);
     Box(PanelNode("Hole", loop->rectTransform(), {0, -20}, {84, 150}), look.lockShade, 40);
-    engine::UiImage* padlock = Box(PanelNode("Padlock", header, {0, 0}, {240, 180}), look.lockBody, 28);
+    engine::UiImage* padlock = Box(PanelNode("Padlock", padlockIcon, {0, -50}, {240, 180}), look.lockBody, 28);
     padlock->box.borderWidth = 8;
     padlock->box.borderColor = look.lockMetal;
+    padlock->box.shadowOffset = {0, -8};
+    padlock->box.shadowBlur = 14;
+    padlock->box.shadowColor = Color(0, 0, 0, 0.45f);
     Box(PanelNode("Keyhole", padlock->rectTransform(), {0, 0}, {36, 70}), look.lockMetal, 18);
-    lock->LockHeader = header->gameObject();
-    RectTransform* price = PanelNode("UnlockPrice", lockRect, {0, -200}, {520, 150});
-    engine::Text* priceCaption = nullptr;
-    PanelButton(price, UiLook::ButtonWarm, &priceCaption);
-    lock->PriceText = priceCaption;
-    lock->PriceParent = price->gameObject();
+    lock->LockedIcon = padlockIcon;
+    lock->Particles = BuildBurst(lockRect, {0, 60}, look.star);
     map->cityLock = lock;
     return controller;
 }
@@ -318,4 +369,9 @@ void BuildCityMainScene(engine::Scene& scene)
                 manager->MoveToNextAvailableCity();
         });
     }
+    // Over everything of the map, under the panels: takes the taps while a level or a city unlocks.
+    RectTransform* blocker = Stretched("MapInputBlocker", s.content);
+    PanelFill(blocker, Color(0, 0, 0, 0), true);
+    blocker->gameObject()->SetActive(false);
+    global->MapInputBlocker = blocker->gameObject();
 }

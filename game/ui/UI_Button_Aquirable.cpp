@@ -28,6 +28,7 @@ void UI_Button_Aquirable::InitializeAqurable(std::function<void()> ButtonAction,
 
 void UI_Button_Aquirable::InitializeAquirableButton(const SomethingForSomethigSO& settings)
 {
+    initialized_ = true;
     FillButtonSettings(settings);
     if (AquirableButtonsService* service = AquirableButtonsService::current) {
         service->AddButtonToList(this);
@@ -181,6 +182,15 @@ void UI_Button_Aquirable::AbandonPress()
     if (AquirableButtonsService* service = AquirableButtonsService::current) service->AbandonOffer(this);
     busy_ = true;  // after the offer's end, which gives the press back
     SetButtonAsNotAvailable();
+}
+
+void UI_Button_Aquirable::OnEnable()
+{
+    if (!initialized_) return;
+    if (AquirableButtonsService* service = AquirableButtonsService::current) {
+        service->AddButtonToList(this);
+        service->RecalculateCurrentButtonAvailablility();
+    }
 }
 
 void UI_Button_Aquirable::OnDisable()

@@ -97,6 +97,9 @@ public:
     // ads offer it started ends without its deal.
     void AbandonPress();
 
+    // A set-up button that comes back into view (a map page scrolled back)
+    // joins the service's list again, so it follows the balance.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -106,6 +109,7 @@ private:
     void FitTextsToPlate();
 
     bool busy_ = false;
+    bool initialized_ = false;
 };
 
 // The button as scenes place it, centred at pos in the parent: a plate with,

@@ -223,3 +223,61 @@ TEST(UI_Panel_Facility, APricedSpecialPlayWhoseVisitIsRefusedTakesNothingAndStor
         EXPECT_LT(player.EnergyCount + player.DimondsCount, energy + diamonds) << c.name;
     }
 }
+
+// Every priced play asks the connector before its deal: refused (busy with an
+// unlock, or a city that cannot field three opponents), it takes nothing,
+// shows no ad, stores no next time and starts no visit. (The special plays'
+// refusal for a city without its opponents is the test above.)
+TEST(UI_Panel_Facility, ARefusedVisitTakesNothingForEveryKindOfPlayButton)
+{
+    enum class Kind { Energy, AfterAnAd, Diamonds, Timed };
+    enum class Reason { Busy, TwoOpponents };
+    for (Kind kind : {Kind::Energy, Kind::AfterAnAd, Kind::Diamonds, Kind::Timed})
+        for (Reason reason : {Reason::Busy, Reason::TwoOpponents}) {
+            const bool special = kind == Kind::Diamonds || kind == Kind::Timed;
+            if (special && reason == Reason::TwoOpponents) continue;
+            const std::string name = std::to_string(int(kind)) + "/" + std::to_string(int(reason));
+            SpecialWorld w;
+            PlayerSavedData& player = *w.hub->saveLoadMgr->LastSavedData.PlayerSavedData;
+            player.EnergyCount = 30;
+            player.DimondsCount = 100;
+            CityController* city = w.Map()->MapCityData[0].get();
+            CitiesSO twoOpponents = *city->CitySoSettings;
+            twoOpponents.Characters.resize(2);
+            if (reason == Reason::TwoOpponents) city->CitySoSettings = &twoOpponents;
+            ASSERT_TRUE(w.world.RunUntil([] { return engine::AdsSdk::IsReady("Rewarded Android"); }, 5.0)) << name;
+            UI_Panel_Facility* panel = nullptr;
+            if (kind == Kind::Energy || kind == Kind::AfterAnAd) {
+                ASSERT_TRUE(w.Tap("Facility_3")) << name;
+                w.world.Run(2.0);
+                panel = w.FacilityPanel();
+            } else {
+                panel = w.Open(kind == Kind::Diamonds ? AuctionType::InCity : AuctionType::Dayly, -5);
+            }
+            ASSERT_TRUE(panel) << name;
+            UI_Button_Aquirable* go = kind == Kind::Energy      ? panel->UI_UnlockedLevel->GoButton_A.get()
+                                      : kind == Kind::AfterAnAd ? panel->UI_UnlockedLevel->GoButtonWithAds_A.get()
+                                      : kind == Kind::Diamonds  ? panel->UI_SpecialLevel->DiamondButton_A.get()
+                                                                : panel->UI_SpecialLevel->GoButton_A.get();
+            ASSERT_TRUE(go && go->butonCtrl->Button->IsInteractable()) << name;
+            if (reason == Reason::Busy) {
+                LevelController* current = w.Levels()[2];
+                current->levelSaveableData->progress = current->StorageLevel->StorageGoal;
+                w.Connector()->CheckProgress(city->CitySoSettings, current->StorageLevel, current->levelSaveableData);
+                ASSERT_TRUE(w.Connector()->Busy()) << name;
+            }
+            const std::string players = PlayerPrefs::GetString("PlayerData"), stamps = PlayerPrefs::GetString("TimeStampData");
+            engine::LogCapture log;
+            go->butonCtrl->Button->onClick.Invoke();
+            w.world.Run(0.3);
+            EXPECT_TRUE(log.Contains(reason == Reason::Busy ? "ignored: a visit or an unlock is running" : "The visit is refused"))
+                << name;
+            EXPECT_EQ(player.EnergyCount, 30) << name;
+            EXPECT_EQ(player.DimondsCount, 100) << name;
+            EXPECT_FALSE(engine::AdsSdk::isShowing()) << name << ": no ad for a refused visit";
+            EXPECT_EQ(PlayerPrefs::GetString("PlayerData"), players) << name;
+            EXPECT_EQ(PlayerPrefs::GetString("TimeStampData"), stamps) << name;
+            EXPECT_FALSE(w.Connector()->InGarage()) << name;
+            EXPECT_NE(w.FacilityPanel(), nullptr) << name << ": the panel stays";
+        }
+}
