@@ -8,6 +8,7 @@
 #include "engine/fx/UiParticleRenderer.h"
 #include "engine/render/Image.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/city/LeaguePanelTemplates.h"
 #include "game/core/localisation/TextKeysGarage.h"
@@ -178,7 +179,7 @@ void FillRareItem(UI_Panel_FoundRareItem& panel, PanelFrame& frame)
 {
     RectTransform* body = frame.body;
     const UiTheme& theme = GameTheme();
-    panel.HeaderLabelText_L = RuntimeLabel(PanelNode("Header", body, {0, 440}, {720, 120}), 84, Ink());
+    panel.HeaderLabelText_L = RuntimeLabel(PanelNode("Header", body, {0, 420}, {560, 120}), 80, Ink());
     panel.FistLineText_L = RuntimeLabel(PanelNode("FirstLine", body, {0, 330}, {740, 80}), 50, Ink());
     // A warm glow behind the find.
     engine::UiImage* glow = PanelFill(PanelNode("Glow", body, {0, 40}, {470, 470}), Color(1.0f, 0.84f, 0.25f, 0.45f));
@@ -190,47 +191,55 @@ void FillRareItem(UI_Panel_FoundRareItem& panel, PanelFrame& frame)
     PanelFill(plate, UiLook::Pill);
     panel.ItemNameText = RuntimeLabel(PanelNode("ItemName", plate, {0, 0}, {600, 90}), 54, theme.text.onDark);
     engine::Text* caption = nullptr;
-    panel.ProgressButton = PanelButton(PanelNode("OkButton", body, {0, -410}, {440, 130}), UiLook::ButtonPrimary, &caption);
+    panel.ProgressButton = PanelButton(PanelNode("FoundRareOkButton", body, {0, -410}, {440, 130}), UiLook::ButtonPrimary, &caption);
     auto* label = caption->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();
     label->thisText = caption;
     panel.ButtonText_L = label;
 }
 
+// The panel's body follows its content: without the completed block it is
+// shorter, and it grows back as the block grows in.
 void FillShowCollection(UI_Panel_FoundRareItemShowCollection& panel, PanelFrame& frame)
 {
     RectTransform* body = frame.body;
     const UiTheme& theme = GameTheme();
-    PanelsLabel(PanelNode("FirstLine", body, {0, 520}, {860, 80}), UIPanels::You_found_Collectible_item, 50, Ink());
-    RectTransform* header = PanelNode("CollectionHeader", body, {0, 415}, {800, 110});
+    auto* column = body->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+    column->SetPadding({30, 30, 40, 50});
+    column->SetSpacing(26);
+    column->SetChildAlignment(engine::TextAnchor::UpperCenter);
+    column->SetChildControlSize(false, false);
+    column->SetChildForceExpand(false, false);
+    body->gameObject()->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::FitMode::PreferredSize);
+
+    PanelsLabel(PanelNode("FirstLine", body, {0, 0}, {860, 80}), UIPanels::You_found_Collectible_item, 50, Ink());
+    RectTransform* header = PanelNode("CollectionHeader", body, {0, 0}, {800, 110});
     PanelFill(header, UiLook::Pill);
     auto* group = header->gameObject()->AddComponent<UI_CatalogCollectionGroup>();
     group->GroupName_L = RuntimeLabel(PanelNode("GroupName", header, {0, 0}, {760, 100}), 64, theme.text.onDark);
     panel.catalogGroup = group;
 
-    RectTransform* strip = PanelNode("Members", body, {0, 205}, {940, kCell + 50});
+    RectTransform* strip = PanelNode("Members", body, {0, 0}, {940, kCell + 50});
     PanelFill(strip, Color(0.92f, 0.87f, 0.78f, 1));  // a shade under the panel, behind the cells
     panel.ScrollListParent = MembersRow("ScrollListParent", strip, {0, 0}, 920);
-    panel.myLayoutList.emplace_back(panel.ScrollListParent->gameObject()->GetComponent<engine::HorizontalLayoutGroup>());
 
-    RectTransform* completedRoot = PanelNode("CollectionCompleted", body, {0, -170}, {940, 560});
+    RectTransform* completedRoot = PanelNode("CollectionCompleted", body, {0, 0}, {940, 500});
     auto* completed = completedRoot->gameObject()->AddComponent<UI_CollectionCompleted>();
-    RectTransform* block = PanelNode("Block", completedRoot, {0, 80}, {820, 380});
+    RectTransform* block = PanelNode("Block", completedRoot, {0, 80}, {820, 340});
     PanelFill(block, UiLook::Card);
     completed->parent = block;
-    completed->CompletedText_L = RuntimeLabel(PanelNode("Completed", block, {0, 120}, {760, 100}), 66, Color(0.20f, 0.55f, 0.25f, 1));
+    completed->CompletedText_L = RuntimeLabel(PanelNode("Completed", block, {0, 100}, {760, 100}), 66, Color(0.20f, 0.55f, 0.25f, 1));
     completed->CompletedText_L->Initialize(LocalizationEnumClass::Create(LocalizationGroup::UIPanels, static_cast<int>(UIPanels::CollectionComplete)));
-    completed->PriceText_L = RuntimeLabel(PanelNode("Prize", block, {0, 20}, {600, 70}), 46, Ink());
+    completed->PriceText_L = RuntimeLabel(PanelNode("Prize", block, {0, 15}, {600, 70}), 46, Ink());
     completed->PriceText_L->Initialize(LocalizationEnumClass::Create(LocalizationGroup::UIPanels, static_cast<int>(UIPanels::Prioce)));
     completed->collectiblePrice = RewardRow(block, {0, -90});
-    panel.myLayoutList.emplace_back(completed->collectiblePrice->layoutGroup);
     engine::Text* claimCaption = nullptr;
-    completed->ClaimButton = PanelButton(PanelNode("ClaimButton", completedRoot, {0, -200}, {440, 130}), UiLook::ButtonPrimary, &claimCaption);
+    completed->ClaimButton = PanelButton(PanelNode("CollectionClaimButton", completedRoot, {0, -185}, {440, 130}), UiLook::ButtonPrimary, &claimCaption);
     claimCaption->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>()->thisText = claimCaption;
     claimCaption->gameObject()->GetComponent<LocalizedTextmeshProInRuntime>()->Initialize(
         LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI, static_cast<int>(Scene_Garage_UI::Claim)));
     panel.CollectionCompleted = completed;
 
-    RectTransform* okRoot = PanelNode("OkButton", body, {0, -370}, {440, 130});
+    RectTransform* okRoot = PanelNode("CollectionOkButton", body, {0, 0}, {440, 130});
     auto* ok = okRoot->gameObject()->AddComponent<UI_Button_Controller>();
     engine::Text* okCaption = nullptr;
     ok->Button = PanelButton(okRoot, UiLook::ButtonPrimary, &okCaption);
@@ -240,6 +249,8 @@ void FillShowCollection(UI_Panel_FoundRareItemShowCollection& panel, PanelFrame&
     ok->MiddleButtonText = okCaption;
     panel.OkButton = ok;
     panel.ProgressButton = ok->Button;
+    panel.myLayoutList = {engine::Ref<engine::LayoutGroup>(panel.ScrollListParent->gameObject()->GetComponent<engine::HorizontalLayoutGroup>()),
+                          engine::Ref<engine::LayoutGroup>(completed->collectiblePrice->layoutGroup.get()), engine::Ref<engine::LayoutGroup>(column)};
 }
 } // namespace
 

@@ -193,8 +193,11 @@ void UI_Panel_FoundRareItemShowCollection::ReceivePrice()
     case LeaguePrices::Xray: counter = hub->XrayShowerManager.get(); break;
     case LeaguePrices::Kickout: counter = hub->KickoutShowerManager.get(); break;
     case LeaguePrices::Apprisal: counter = hub->ApprisalShowerManager.get(); break;
-    case LeaguePrices::LegueUpDownStay: return;
+    case LeaguePrices::LegueUpDownStay: break;
     }
+    engine::Log::Info(engine::Log::Str("Collection reward claimed: ", collection->GroupName, ", kind ",
+                                       static_cast<int>(collection->Price.CurrentPrice), ", ", collection->Price.HowMuch));
     if (counter) counter->AddValue(collection->Price.HowMuch, true, false, 0);
-    else engine::Log::Error("The collection's reward has no counter to pay into");
+    else if (collection->Price.CurrentPrice != LeaguePrices::LegueUpDownStay)
+        engine::Log::Error("The collection's reward has no counter to pay into");
 }

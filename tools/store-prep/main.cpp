@@ -6,6 +6,7 @@
 //                                     ordinary one and the map stays on the first facility
 //   store-prep DIR pawn-shop ID...    the pawn shop is open (its city button alerting) with the
 //                                     items of these ids in its inventory (at most 7)
+//   store-prep DIR found ID...        the items of these ids count as found before (0 to 1999)
 //
 // The other records are left to the game, which makes first-run ones for what is missing.
 // Exit 0 when written; 1 with a one-line error on standard error.
@@ -16,14 +17,29 @@
 
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/SaveLoadController.h"
+#include "game/core/records/CollectedObjectSavedData.h"
 #include "game/core/records/PawnShopData.h"
 #include "game/core/records/TutorialProgressData.h"
 
 namespace {
 int Usage()
 {
-    std::cerr << "usage: store-prep DIR lessons-done | store-prep DIR pawn-shop ID...\n";
+    std::cerr << "usage: store-prep DIR lessons-done | store-prep DIR pawn-shop ID... | store-prep DIR found ID...\n";
     return 1;
+}
+
+// The item ids from argv[first] on; false after a one-line error on one that is not an id.
+bool ItemIds(int argc, char** argv, int first, std::vector<int>& ids)
+{
+    for (int i = first; i < argc; ++i) {
+        try {
+            ids.push_back(std::stoi(argv[i]));
+        } catch (const std::exception&) {
+            std::cerr << "store-prep: \"" << argv[i] << "\" is not an item id\n";
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -41,19 +57,25 @@ int main(int argc, char** argv)
         text = SaveLoadController::SaveToStringBinary(lessons);
     } else if (mode == "pawn-shop" && argc <= 3 + PawnShopData::InventoryPlaces) {
         std::vector<int> ids;
-        for (int i = 3; i < argc; ++i) {
-            try {
-                ids.push_back(std::stoi(argv[i]));
-            } catch (const std::exception&) {
-                std::cerr << "store-prep: \"" << argv[i] << "\" is not an item id\n";
-                return 1;
-            }
-        }
+        if (!ItemIds(argc, argv, 3, ids)) return 1;
         PawnShopData shop(PawnShopState::EnabledSell, PawnShopButtonState::ENABLEDALERT, PawnShopData::FirstRunSlotTypes(),
                           {}, ids);
         shop.pawnShopEnabled = true;
         key = "pawnShopData";
         text = SaveLoadController::SaveToStringBinary(shop);
+    } else if (mode == "found") {
+        std::vector<int> ids;
+        if (!ItemIds(argc, argv, 3, ids)) return 1;
+        CollectedObjectSavedData found;
+        for (int id : ids) {
+            if (id < 0 || id >= static_cast<int>(found.AllObjects.size())) {
+                std::cerr << "store-prep: item id " << id << " is outside 0 to 1999\n";
+                return 1;
+            }
+            found.AddToArray(id);
+        }
+        key = "AllObjects";
+        text = SaveLoadController::SaveToStringBinary(found);
     } else {
         return Usage();
     }
