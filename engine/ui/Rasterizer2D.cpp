@@ -1,8 +1,12 @@
 #include "engine/ui/Rasterizer2D.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -343,37 +347,88 @@ void Rasterizer2D::FillRect(float x0, float y0, float x1, float y1, Color32 colo
     for (int y = r.y0; y < r.y1; ++y) BlendRun(target_->Row(y) + r.x0, static_cast<size_t>(r.x1 - r.x0), color);
 }
 
-void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, float feather, const BoxPaint& paint)
+namespace {
+
+// What a rounded box covers, worked out once for its place, size, radius, hole, feather
+// and clip: per row, runs of pixels wholly covered, runs of one share, and pixels of their
+// own shares. Boxes that stay put (nearly every panel, button and shadow) are then only blended.
+struct CoverageRun {
+    static constexpr float Full = 2.0f, PerPixel = -1.0f;
+    int y, x0, x1;
+    float share;  // Full, a share of the whole run, or PerPixel (values from `at` on)
+    uint32_t at;
+};
+
+struct BoxCoverage {
+    std::vector<CoverageRun> runs;
+    std::vector<float> values;
+};
+
+struct CoverageKey {
+    std::array<float, 11> shape;  // box, hole (or zeros), feather
+    PixelRect clip;
+    bool ring;
+    bool operator==(const CoverageKey& o) const
+    {
+        return std::memcmp(shape.data(), o.shape.data(), sizeof shape) == 0 && clip.x0 == o.clip.x0 &&
+               clip.y0 == o.clip.y0 && clip.x1 == o.clip.x1 && clip.y1 == o.clip.y1 && ring == o.ring;
+    }
+};
+
+struct CoverageKeyHash {
+    size_t operator()(const CoverageKey& k) const
+    {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](uint32_t v) { h = (h ^ v) * 1099511628211ull; };
+        for (float f : k.shape) mix(std::bit_cast<uint32_t>(f));
+        for (int v : {k.clip.x0, k.clip.y0, k.clip.x1, k.clip.y1, static_cast<int>(k.ring)}) mix(static_cast<uint32_t>(v));
+        return static_cast<size_t>(h);
+    }
+};
+
+// The coverages kept, dropped all at once past a budget (a screen's boxes fit many times over).
+class CoverageCache {
+public:
+    static constexpr size_t Budget = 24u << 20;  // bytes
+
+    const BoxCoverage* Find(const CoverageKey& key) const
+    {
+        const auto it = kept_.find(key);
+        return it == kept_.end() ? nullptr : &it->second;
+    }
+    const BoxCoverage& Keep(const CoverageKey& key, BoxCoverage coverage)
+    {
+        const size_t bytes = coverage.runs.size() * sizeof(CoverageRun) + coverage.values.size() * sizeof(float) + 64;
+        if (bytes_ + bytes > Budget) {
+            kept_.clear();
+            bytes_ = 0;
+        }
+        bytes_ += bytes;
+        return kept_.insert_or_assign(key, std::move(coverage)).first->second;
+    }
+
+private:
+    std::unordered_map<CoverageKey, BoxCoverage, CoverageKeyHash> kept_;
+    size_t bytes_ = 0;
+};
+
+BoxCoverage MeasureRounded(const RoundedBox& box, const RoundedBox* hole, bool ring, float feather, const PixelRect& clip)
 {
-    if (clip_.empty() || box.x1 <= box.x0 || box.y1 <= box.y0) return;
-    if (paint.from.a == 0 && paint.to.a == 0) return;
+    BoxCoverage out;
     const BoxShape outer(box);
-    const bool ring = hole && hole->x1 > hole->x0 && hole->y1 > hole->y0;
     const BoxShape inner(ring ? *hole : box);
     const float f = std::max(feather, 1.0f), half = f * 0.5f;
-    const int yStart = std::max(clip_.y0, FirstCentreFrom(box.y0 - half));
-    const int yEnd = std::min(clip_.y1, EndCentreTo(box.y1 + half));
+    const int yStart = std::max(clip.y0, FirstCentreFrom(box.y0 - half));
+    const int yEnd = std::min(clip.y1, EndCentreTo(box.y1 + half));
     // A box wholly beside the clip (a page of the map scrolled away) touches no row.
-    const int xFirst = std::max(clip_.x0, FirstCentreFrom(box.x0 - half - 1));
-    if (yStart >= yEnd || xFirst >= std::min(clip_.x1, EndCentreTo(box.x1 + half + 1))) return;
-    const bool horizontal = paint.direction == BoxPaint::Direction::Horizontal;
-    const bool vertical = paint.direction == BoxPaint::Direction::Vertical;
-    const float width = box.x1 - box.x0, height = box.y1 - box.y0;
-    thread_local std::vector<float> straightCoverage;
-    straightCoverage.assign(static_cast<size_t>(clip_.x1 - clip_.x0), -1.0f);
-    thread_local std::vector<float> runCoverage;
-    runCoverage.resize(static_cast<size_t>(clip_.x1 - clip_.x0));
+    const int xFirst = std::max(clip.x0, FirstCentreFrom(box.x0 - half - 1));
+    if (yStart >= yEnd || xFirst >= std::min(clip.x1, EndCentreTo(box.x1 + half + 1))) return out;
+    std::vector<float> straightCoverage(static_cast<size_t>(clip.x1 - clip.x0), -1.0f);
 
     for (int y = yStart; y < yEnd; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
         const float reach = outer.HalfWidth(py, half);
         if (reach < 0) continue;
-        const Color32 rowColour = vertical ? MixColour(paint.from, paint.to, Weight((py - box.y0) / height)) : paint.from;
-        auto colourAt = [&](int x) {
-            if (!horizontal) return rowColour;
-            return MixColour(paint.from, paint.to, Weight((static_cast<float>(x) + 0.5f - box.x0) / width));
-        };
-        Color32* row = target_->Row(y);
         // Between the corners the edges are straight: a pixel's coverage depends on its
         // column only, so it is worked out on the first such row and reused.
         const bool straight = std::fabs(py - outer.cy) <= outer.hy - outer.r - half &&
@@ -384,23 +439,24 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
             RowCoverage(outer, cut, f, py, x, x + 1, &cov);
             return cov;
         };
-        // The pixels [a, b) one by one: their coverage first, then the blend.
+        auto run = [&](int a, int b, float share) {
+            if (a < b) out.runs.push_back({y, a, b, share, static_cast<uint32_t>(out.values.size())});
+        };
+        // The pixels [a, b) one by one.
         auto shadeRun = [&](int a, int b) {
             if (a >= b) return;
-            float* cov = runCoverage.data();
+            run(a, b, CoverageRun::PerPixel);
+            const size_t at = out.values.size();
+            out.values.resize(at + static_cast<size_t>(b - a));
+            float* cov = out.values.data() + at;
             if (straight) {
                 for (int x = a; x < b; ++x) {
-                    float& slot = straightCoverage[static_cast<size_t>(x - clip_.x0)];
+                    float& slot = straightCoverage[static_cast<size_t>(x - clip.x0)];
                     if (slot < 0) slot = coverage(x);
                     cov[x - a] = slot;
                 }
             } else {
                 RowCoverage(outer, cut, f, py, a, b, cov);
-            }
-            for (int x = a; x < b; ++x) {
-                if (cov[x - a] <= 0) continue;
-                const Color32 c = colourAt(x);
-                Blend(row[x], c.r, c.g, c.b, static_cast<uint32_t>(static_cast<float>(c.a) * cov[x - a] + 0.5f));
             }
         };
         // Likewise, along the top and bottom edges the coverage is the same for every
@@ -413,34 +469,16 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
             if (flat0 < flat1 && a < flat1 && b > flat0) {
                 const int m0 = std::max(a, flat0), m1 = std::min(b, flat1);
                 if (flatCoverage < 0) flatCoverage = coverage(m0);
-                if (flatCoverage > 0 && !horizontal) {
-                    Color32 c = rowColour;
-                    c.a = static_cast<uint8_t>(static_cast<uint32_t>(static_cast<float>(c.a) * flatCoverage + 0.5f));
-                    BlendRun(row + m0, static_cast<size_t>(m1 - m0), c);
-                } else if (flatCoverage > 0)
-                    for (int x = m0; x < m1; ++x) {
-                        const Color32 c = colourAt(x);
-                        Blend(row[x], c.r, c.g, c.b, static_cast<uint32_t>(static_cast<float>(c.a) * flatCoverage + 0.5f));
-                    }
+                if (flatCoverage > 0) run(m0, m1, flatCoverage);
                 shadeRun(a, m0);
                 shadeRun(m1, b);
                 return;
             }
             shadeRun(a, b);
         };
-        auto solid = [&](int a, int b) {
-            if (a >= b) return;
-            if (!horizontal) {
-                BlendRun(row + a, static_cast<size_t>(b - a), rowColour);
-                return;
-            }
-            for (int x = a; x < b; ++x) {
-                const Color32 c = colourAt(x);
-                Blend(row[x], c.r, c.g, c.b, c.a);
-            }
-        };
-        const int xStart = std::max(clip_.x0, FirstCentreFrom(outer.cx - reach));
-        const int xEnd = std::min(clip_.x1, EndCentreTo(outer.cx + reach));
+        auto solid = [&](int a, int b) { run(a, b, CoverageRun::Full); };
+        const int xStart = std::max(clip.x0, FirstCentreFrom(outer.cx - reach));
+        const int xEnd = std::min(clip.x1, EndCentreTo(outer.cx + reach));
         if (xStart >= xEnd) continue;
         // Columns of a shape's row within halfWidth of its centre, kept inside [lo, hi].
         auto span = [](const BoxShape& shape, float halfWidth, int lo, int hi) {
@@ -468,6 +506,74 @@ void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, fl
         const auto [k0, k1] = span(inner, holeCore, h0, h1);
         perPixel(h0, k0);
         perPixel(k1, h1);
+    }
+    return out;
+}
+
+} // namespace
+
+void Rasterizer2D::ScanRounded(const RoundedBox& box, const RoundedBox* hole, float feather, const BoxPaint& paint)
+{
+    if (clip_.empty() || box.x1 <= box.x0 || box.y1 <= box.y0) return;
+    if (paint.from.a == 0 && paint.to.a == 0) return;
+    const bool ring = hole && hole->x1 > hole->x0 && hole->y1 > hole->y0;
+    const RoundedBox none{};
+    const RoundedBox& cut = ring ? *hole : none;
+    const CoverageKey key{{box.x0, box.y0, box.x1, box.y1, box.radius, cut.x0, cut.y0, cut.x1, cut.y1, cut.radius, feather},
+                          clip_,
+                          ring};
+    thread_local CoverageCache cache;
+    const BoxCoverage* coverage = cache.Find(key);
+    if (!coverage) coverage = &cache.Keep(key, MeasureRounded(box, hole, ring, feather, clip_));
+
+    const bool horizontal = paint.direction == BoxPaint::Direction::Horizontal;
+    const bool vertical = paint.direction == BoxPaint::Direction::Vertical;
+    const float width = box.x1 - box.x0, height = box.y1 - box.y0;
+    auto scaled = [](Color32 c, float share) {
+        return static_cast<uint32_t>(static_cast<float>(c.a) * share + 0.5f);
+    };
+    int lastY = std::numeric_limits<int>::min();
+    Color32 rowColour = paint.from;
+    Color32* row = nullptr;
+    for (const CoverageRun& run : coverage->runs) {
+        if (run.y != lastY) {
+            lastY = run.y;
+            const float py = static_cast<float>(run.y) + 0.5f;
+            rowColour = vertical ? MixColour(paint.from, paint.to, Weight((py - box.y0) / height)) : paint.from;
+            row = target_->Row(run.y);
+        }
+        auto colourAt = [&](int x) {
+            if (!horizontal) return rowColour;
+            return MixColour(paint.from, paint.to, Weight((static_cast<float>(x) + 0.5f - box.x0) / width));
+        };
+        if (run.share == CoverageRun::Full) {
+            if (!horizontal) {
+                BlendRun(row + run.x0, static_cast<size_t>(run.x1 - run.x0), rowColour);
+                continue;
+            }
+            for (int x = run.x0; x < run.x1; ++x) {
+                const Color32 c = colourAt(x);
+                Blend(row[x], c.r, c.g, c.b, c.a);
+            }
+        } else if (run.share > 0) {
+            if (!horizontal) {
+                Color32 c = rowColour;
+                c.a = static_cast<uint8_t>(scaled(c, run.share));
+                BlendRun(row + run.x0, static_cast<size_t>(run.x1 - run.x0), c);
+                continue;
+            }
+            for (int x = run.x0; x < run.x1; ++x) {
+                const Color32 c = colourAt(x);
+                Blend(row[x], c.r, c.g, c.b, scaled(c, run.share));
+            }
+        } else {
+            const float* cov = coverage->values.data() + run.at;
+            for (int x = run.x0; x < run.x1; ++x) {
+                if (cov[x - run.x0] <= 0) continue;
+                const Color32 c = colourAt(x);
+                Blend(row[x], c.r, c.g, c.b, scaled(c, cov[x - run.x0]));
+            }
+        }
     }
 }
 

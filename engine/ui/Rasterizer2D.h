@@ -84,7 +84,8 @@ public:
 
 private:
     // Coverage of the box minus the hole (a ring when given), edges spread
-    // over feather pixels; whole runs of full coverage are filled at once.
+    // over feather pixels; whole runs of full coverage are filled at once. The
+    // coverage of a box is kept for its next draw at the same place and clip.
     void ScanRounded(const RoundedBox& box, const RoundedBox* hole, float feather, const BoxPaint& paint);
     template <typename Shade>
     void Scan(const ScreenQuad& quad, const RadialFill* radial, Shade&& shade);

@@ -102,6 +102,53 @@ TEST(BoxDrawTest, BoxesKeepInsideTheClip)
     EXPECT_EQ(img.Get(15, 20), kRed);
 }
 
+// A box's coverage is kept for its next draw: a box that differs from the one drawn just
+// before in any one thing (place, size, radius, hole, softness, clip) still looks as when
+// drawn on its own, which it does where moved by whole pixels, its paint changed too.
+TEST(BoxDrawTest, ABoxDrawnAfterAnotherLooksAsDrawnOnItsOwn)
+{
+    struct Shape {
+        RoundedBox box;
+        float ring;  // border width (0: a fill)
+        float blur;  // shadow softness (0: not a shadow)
+        PixelRect clip;
+    };
+    const Shape first{{8.25f, 6.5f, 40.75f, 30, 6}, 0, 0, {0, 0, 64, 48}};
+    const Shape changed[] = {
+        {{8.5f, 6.5f, 40.75f, 30, 6}, 0, 0, {0, 0, 64, 48}},  // a quarter pixel over
+        {{8.25f, 6.5f, 44.75f, 30, 6}, 0, 0, {0, 0, 64, 48}},
+        {{8.25f, 6.5f, 40.75f, 30, 11}, 0, 0, {0, 0, 64, 48}},
+        {{8.25f, 6.5f, 40.75f, 30, 6}, 3, 0, {0, 0, 64, 48}},
+        {{8.25f, 6.5f, 40.75f, 30, 6}, 0, 5, {0, 0, 64, 48}},
+        {{8.25f, 6.5f, 40.75f, 30, 6}, 0, 0, {0, 0, 20, 48}},
+    };
+    const Color32 paints[] = {kRed, Color32(40, 200, 90, 160)};
+    auto draw = [](Image& img, const Shape& s, int shift, Color32 paint) {
+        Rasterizer2D r(img);
+        r.SetClip({s.clip.x0 + shift, s.clip.y0 + shift, s.clip.x1 + shift, s.clip.y1 + shift});
+        const auto f = static_cast<float>(shift);
+        const RoundedBox b{s.box.x0 + f, s.box.y0 + f, s.box.x1 + f, s.box.y1 + f, s.box.radius};
+        if (s.blur > 0)
+            r.FillShadow(b, s.blur, paint);
+        else if (s.ring > 0)
+            r.StrokeRoundedRect(b, s.ring, paint);
+        else
+            r.FillRoundedRect(b, BoxPaint::Solid(paint));
+    };
+    int shift = 8;
+    for (const Shape& s : changed)
+        for (const Color32 paint : paints) {
+            Image before(64, 48, kBack), after(64, 48, kBack), alone(80, 64, kBack);
+            draw(before, first, 0, kRed);
+            draw(after, s, 0, paint);
+            draw(alone, s, shift++, paint);  // a place no box was drawn at before
+            const int moved = shift - 1;
+            for (int y = 0; y < 48 && y + moved < 64; ++y)
+                for (int x = 0; x + moved < 80 && x < 64; ++x)
+                    ASSERT_EQ(after.Get(x, y), alone.Get(x + moved, y + moved)) << x << "," << y << " shift " << moved;
+        }
+}
+
 class StyledImageTest : public UiFixture {};
 
 // One canvas unit is half a pixel at this screen size.
