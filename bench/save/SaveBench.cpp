@@ -1,23 +1,29 @@
 // The eight saved slots, populated, through the game's own save code:
 //
+//   BM_Save/SLOT      one record to its Base64 text
+//   BM_Load/SLOT      one Base64 text to its record
 //   BM_SaveAllSlots   every record to its Base64 text
 //   BM_LoadAllSlots   every Base64 text to its record
 //
 // After the benchmarks the program runs tools/save-bench-mono (the class library's
-// BinaryFormatter on the same records, under Mono) and prints how many times faster ours is;
-// without Mono it says so and prints our times only.
+// BinaryFormatter on the same records, under Mono) and prints how many times faster ours is,
+// per slot and for all eight; without Mono it says so and prints our times only. The
+// benchmarks are printed as --benchmark_format asks (the ratios then go to standard error).
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/core/SaveLoadController.h"
@@ -97,6 +103,30 @@ void LoadOne(const Slot<T>& slot)
     benchmark::DoNotOptimize(record);
 }
 
+// BM_Save/SLOT and BM_Load/SLOT for each slot, in slot order.
+void RegisterPerSlot()
+{
+    std::apply(
+        [](const auto&... slot) {
+            (benchmark::RegisterBenchmark((std::string("BM_Save/") + slot.key).c_str(),
+                                          [&slot](benchmark::State& state) {
+                                              if (!Slots().error.empty()) state.SkipWithError(Slots().error.c_str());
+                                              for (auto _ : state)
+                                                  benchmark::DoNotOptimize(SaveLoadController::SaveToStringBinary(slot.record));
+                                          })
+                 ->Unit(benchmark::kMicrosecond),
+             ...);
+            (benchmark::RegisterBenchmark((std::string("BM_Load/") + slot.key).c_str(),
+                                          [&slot](benchmark::State& state) {
+                                              if (!Slots().error.empty()) state.SkipWithError(Slots().error.c_str());
+                                              for (auto _ : state) LoadOne(slot);
+                                          })
+                 ->Unit(benchmark::kMicrosecond),
+             ...);
+        },
+        Slots().slots);
+}
+
 void BM_LoadAllSlots(benchmark::State& state)
 {
     const AllSlots& all = Slots();
@@ -105,23 +135,33 @@ void BM_LoadAllSlots(benchmark::State& state)
 }
 BENCHMARK(BM_LoadAllSlots)->Unit(benchmark::kMicrosecond);
 
-// Keeps the microseconds per iteration of each benchmark while printing as usual.
-class KeepingReporter : public benchmark::ConsoleReporter {
+// Keeps the microseconds per iteration of each benchmark (the median where repeated)
+// while the reporter --benchmark_format chose prints them.
+class KeepingReporter : public benchmark::BenchmarkReporter {
 public:
     std::map<std::string, double> micros;
 
+    bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations == 0) continue;
-            micros[run.benchmark_name()] =
-                run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = run.run_name.function_name;
+            if (!median && run.repetitions > 1 && micros.count(name)) continue;  // the median comes
+            micros[name] = run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
-        ConsoleReporter::ReportRuns(runs);
+        shown_->ReportRuns(runs);
     }
+    void Finalize() override { shown_->Finalize(); }
+
+private:
+    benchmark::BenchmarkReporter* shown_ = benchmark::CreateDefaultDisplayReporter();  // the library's own
 };
 
-// The formatter's times, from the Mono program's "save_us X" and "load_us Y" lines; empty without Mono.
+// The formatter's times, from the Mono program's "save_us X", "load_us Y" (all eight) and
+// "save_us.SLOT X", "load_us.SLOT Y" lines; empty without Mono.
 std::map<std::string, double> MonoTimes()
 {
     std::map<std::string, double> out;
@@ -144,23 +184,37 @@ std::map<std::string, double> MonoTimes()
 int main(int argc, char** argv)
 {
     engine::Log::SetQuiet(true);
+    // Only the console format leaves room for the ratios on standard output.
+    bool console = true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0) console = std::strcmp(argv[i] + 19, "console") == 0;
+    FILE* ratios = console ? stdout : stderr;
+    RegisterPerSlot();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     KeepingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::fflush(stdout);
 
     const std::map<std::string, double> mono = MonoTimes();
     if (!mono.count("save_us") || !mono.count("load_us")) {
-        std::printf("BinaryFormatter: not timed (see the line above); no ratios\n");
+        std::fprintf(ratios, "BinaryFormatter: not timed (see the line above); no ratios\n");
         return 0;
     }
-    const std::pair<const char*, const char*> pairs[] = {{"BM_SaveAllSlots", "save_us"}, {"BM_LoadAllSlots", "load_us"}};
+    std::vector<std::pair<std::string, std::string>> pairs = {{"BM_SaveAllSlots", "save_us"},
+                                                              {"BM_LoadAllSlots", "load_us"}};
+    std::apply(
+        [&pairs](const auto&... slot) {
+            (pairs.emplace_back(std::string("BM_Save/") + slot.key, std::string("save_us.") + slot.key), ...);
+            (pairs.emplace_back(std::string("BM_Load/") + slot.key, std::string("load_us.") + slot.key), ...);
+        },
+        Slots().slots);
     for (const auto& [ours, theirs] : pairs) {
         const auto it = reporter.micros.find(ours);
-        if (it == reporter.micros.end()) continue;
-        std::printf("%s: %.1f us, BinaryFormatter (Mono) %.1f us: %.1f times faster\n", ours, it->second,
-                    mono.at(theirs), mono.at(theirs) / it->second);
+        if (it == reporter.micros.end() || !mono.count(theirs)) continue;
+        std::fprintf(ratios, "%-26s %9.2f us, BinaryFormatter (Mono) %9.1f us: %6.1f times faster\n", ours.c_str(),
+                     it->second, mono.at(theirs), mono.at(theirs) / it->second);
     }
     return 0;
 }

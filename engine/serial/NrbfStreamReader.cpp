@@ -90,14 +90,15 @@ bool StreamReader::RunDeferred()
     return true;
 }
 
-bool StreamReader::BoolArray(int32_t id, std::vector<bool>& values)
+bool StreamReader::BoolArray(int32_t id, std::vector<uint8_t>& values)
 {
     int32_t length = 0;
     if (U8() != 15 || !Expect(id) || !Raw(length) || length < 0 ||
         U8() != static_cast<int>(PrimitiveType::Boolean) || static_cast<size_t>(length) > Left())
         return false;
     values.resize(static_cast<size_t>(length));
-    for (int32_t i = 0; i < length; ++i) values[static_cast<size_t>(i)] = p_[i] != 0;
+    uint8_t* v = values.data();
+    for (size_t i = 0; i < values.size(); ++i) v[i] = p_[i] != 0;
     p_ += length;
     return true;
 }

@@ -53,7 +53,8 @@ public:
     void Defer(DeferredBody body, void* object, int32_t id) { deferred_.push_back({body, object, id}); }
     bool RunDeferred();
 
-    bool BoolArray(int32_t id, std::vector<bool>& values);
+    // One byte a flag, each 0 or 1 (any other byte reads as 1, as the class library reads it).
+    bool BoolArray(int32_t id, std::vector<uint8_t>& values);
     // The header of DateTime[]: its length (the caller reads the elements, DateTime each).
     bool DateTimeArray(int32_t id, int32_t& length);
     // The header of `element[]` of a class of the game's library: its length.

@@ -144,7 +144,7 @@ void StreamWriter::RunDeferred()
     deferred_.clear();
 }
 
-void StreamWriter::BoolArray(int32_t id, const std::vector<bool>& values)
+void StreamWriter::BoolArray(int32_t id, std::span<const uint8_t> values)
 {
     U8(15);
     Raw(id);
@@ -153,7 +153,7 @@ void StreamWriter::BoolArray(int32_t id, const std::vector<bool>& values)
     const size_t at = out_.size();
     out_.resize(at + values.size());
     uint8_t* p = out_.data() + at;
-    for (bool b : values) *p++ = b ? 1 : 0;
+    for (size_t i = 0; i < values.size(); ++i) p[i] = values[i] != 0;
 }
 
 void StreamWriter::DateTimeArray(int32_t id, int32_t length)

@@ -83,7 +83,8 @@ public:
     void RunDeferred();
 
     // Array records.
-    void BoolArray(int32_t id, const std::vector<bool>& values);
+    // One byte a flag, written as 0 or 1.
+    void BoolArray(int32_t id, std::span<const uint8_t> values);
     // The header of DateTime[]; the caller writes the elements (DateTime each).
     void DateTimeArray(int32_t id, int32_t length);
     // The header of `element[]` of a class of the game's library; the caller writes the

@@ -377,7 +377,8 @@ void AddMember(nrbf::ClassBuilder& b, const R& r)
         else
             b.String(f.name, r.*f.member);
     } else if constexpr (std::is_same_v<F, records::BoolArrayField<R>>) {
-        b.Array(f.name, nrbf::MakeBoolArray(r.*f.member));
+        const std::vector<uint8_t>& flags = r.*f.member;
+        b.Array(f.name, nrbf::MakeBoolArray(std::vector<bool>(flags.begin(), flags.end())));
     } else if constexpr (std::is_same_v<F, records::DateTimeArrayField<R>>) {
         std::vector<uint64_t> raw;
         for (const engine::DateTime& d : r.*f.member) raw.push_back(d.ToRaw());
@@ -438,7 +439,8 @@ void ReadMember(const nrbf::ClassObject& c, R& r)
         r.*f.member = text.value_or("");
     } else if constexpr (std::is_same_v<F, records::BoolArrayField<R>>) {
         const nrbf::ArrayObject* a = c.GetArray(f.name);
-        r.*f.member = a ? a->ToBools() : std::vector<bool>{};
+        const std::vector<bool> flags = a ? a->ToBools() : std::vector<bool>{};
+        (r.*f.member).assign(flags.begin(), flags.end());
     } else if constexpr (std::is_same_v<F, records::DateTimeArrayField<R>>) {
         auto& stamps = r.*f.member;
         stamps.clear();

@@ -33,7 +33,7 @@ void AfterRead(CollectedObjectSavedData& d)
     if (d.AllObjects.size() != static_cast<size_t>(CollectedObjectsCount)) {
         Log::Warning(Log::Str("Saved found-items record has ", d.AllObjects.size(), " flags instead of ",
                               CollectedObjectsCount, ": the rest count as not found"));
-        d.AllObjects.resize(CollectedObjectsCount, false);
+        d.AllObjects.resize(CollectedObjectsCount, 0);
     }
 }
 

@@ -250,6 +250,31 @@ TEST(SavedRecordStreams, AFoundItemsRecordOfAnotherLengthIsFittedToTheItemRange)
     }
 }
 
+// A found flag stored as a byte other than 0 or 1 (another writer's) reads as found, as the
+// class library reads it, and is written back as 1; a flag set in memory to any non-zero
+// byte is written as 1 too.
+TEST(SavedRecordStreams, FoundFlagsAreZeroOrOneWhateverTheirByte)
+{
+    CollectedObjectSavedData stored;
+    stored.AllObjects[7] = 1;
+    stored.AllObjects[8] = 1;
+    stored.AllObjects[9] = 200;
+    std::string text = SaveLoadController::SaveToStringBinary(stored);
+    stored.AllObjects[9] = 1;
+    ASSERT_EQ(text, SaveLoadController::SaveToStringBinary(stored));
+    auto bytes = engine::Base64::Decode(text);
+    ASSERT_TRUE(bytes);
+    // The 2000 flag bytes end the stream but for its end marker: 7 and 8 are 1, 9 too.
+    const size_t first = bytes->size() - 1 - CollectedObjectsCount;
+    ASSERT_EQ((*bytes)[first + 7], 1);
+    (*bytes)[first + 8] = 2;
+    auto back = SaveLoadController::LoadBinaryFromString<CollectedObjectSavedData>(engine::Base64::Encode(*bytes), nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->IsObjectSaved(8));
+    EXPECT_EQ(back->AllObjects[8], 1);
+    EXPECT_EQ(SaveLoadController::SaveToStringBinary(*back), text);
+}
+
 // A damaged pawn-shop record is mended on reading, and keeps every item it has room for.
 TEST(SavedRecordStreams, APawnShopRecordOfTheWrongShapeIsRepairedKeepingItsItems)
 {

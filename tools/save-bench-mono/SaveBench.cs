@@ -3,7 +3,8 @@
 //
 //   mono Assembly-CSharp.exe <folder of <Slot>.populated.b64 files>
 //
-// Prints "save_us <median microseconds for all eight>" and "load_us <...>" on stdout. Each
+// Prints "save_us <median microseconds for all eight>" and "load_us <...>" on stdout, then
+// "save_us.<Slot> <median microseconds for that slot>" and "load_us.<Slot> <...>". Each
 // record is read from its stream first and written again; a stream that does not come back
 // byte for byte ends the run with status 2, so both sides time the same bytes.
 using System;
@@ -70,10 +71,20 @@ public static class SaveBench
         object sinkObject = null;
         double save = Median(() => { foreach (var r in records) sink = Save(r); });
         double load = Median(() => { foreach (var t in texts) sinkObject = Load(t); });
+        var invariant = System.Globalization.CultureInfo.InvariantCulture;
+        Console.WriteLine("save_us " + save.ToString("F1", invariant));
+        Console.WriteLine("load_us " + load.ToString("F1", invariant));
+        for (int i = 0; i < Slots.Length; i++)
+        {
+            var record = records[i];
+            var text = texts[i];
+            double slotSave = Median(() => { sink = Save(record); });
+            double slotLoad = Median(() => { sinkObject = Load(text); });
+            Console.WriteLine("save_us." + Slots[i] + " " + slotSave.ToString("F2", invariant));
+            Console.WriteLine("load_us." + Slots[i] + " " + slotLoad.ToString("F2", invariant));
+        }
         GC.KeepAlive(sink);
         GC.KeepAlive(sinkObject);
-        Console.WriteLine("save_us " + save.ToString("F1", System.Globalization.CultureInfo.InvariantCulture));
-        Console.WriteLine("load_us " + load.ToString("F1", System.Globalization.CultureInfo.InvariantCulture));
         return 0;
     }
 }

@@ -8,11 +8,11 @@ void CollectedObjectSavedData::AddToArray(int ID)
         engine::Log::Warning(engine::Log::Str("Found-items record: item id ", ID, " is out of range, ignored"));
         return;
     }
-    AllObjects[ID] = true;
+    AllObjects[ID] = 1;
 }
 
 bool CollectedObjectSavedData::IsObjectSaved(int ObjectId) const
 {
     if (ObjectId < 0 || ObjectId >= static_cast<int>(AllObjects.size())) return false;
-    return AllObjects[ObjectId];
+    return AllObjects[ObjectId] != 0;
 }

@@ -60,7 +60,7 @@ struct OptionalField {
 template <class R>
 struct BoolArrayField {
     const char* name;
-    std::vector<bool> R::*member;
+    std::vector<uint8_t> R::*member;  // one byte a flag, 0 or 1: the stream's own layout
 };
 template <class R>
 struct DateTimeArrayField {
@@ -98,7 +98,7 @@ constexpr auto Object(const char* name, C R::*m, bool R::*isNull) { return Objec
 template <class R, class C>
 constexpr auto Optional(const char* name, std::optional<C> R::*m) { return OptionalField<R, C>{name, m}; }
 template <class R>
-constexpr auto BoolArray(const char* name, std::vector<bool> R::*m) { return BoolArrayField<R>{name, m}; }
+constexpr auto BoolArray(const char* name, std::vector<uint8_t> R::*m) { return BoolArrayField<R>{name, m}; }
 template <class R>
 constexpr auto DateTimeArray(const char* name, std::vector<engine::DateTime> R::*m) { return DateTimeArrayField<R>{name, m}; }
 template <class R, class C>

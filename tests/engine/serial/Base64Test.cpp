@@ -65,6 +65,14 @@ TEST(Base64, RejectsMalformedText)
         EXPECT_FALSE(Base64::Decode(text).has_value());
     }
     EXPECT_FALSE(Base64::Decode(std::string("Zm\0v", 4)).has_value());
+    // A stray character anywhere in a longer text, in any place of its group.
+    const std::string good = "Zm9vYmFyZm9vYmFy";
+    for (size_t at = 0; at < good.size(); ++at)
+        for (const char stray : {'*', '=', '\0', '\x80', '\xFF', '-'}) {
+            std::string text = good;
+            text[at] = stray;
+            EXPECT_FALSE(Base64::Decode(text).has_value()) << "at " << at << ", byte " << int(static_cast<unsigned char>(stray));
+        }
 }
 
 } // namespace
