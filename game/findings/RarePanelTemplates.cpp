@@ -58,6 +58,23 @@ std::shared_ptr<const engine::Sprite> EmptySlotSprite()
     return engine::Sprite::FromImage(image, "empty slot");
 }
 
+// A four-pointed star with a soft core, white: the particles tint it.
+std::shared_ptr<const engine::Image> SparkleImage()
+{
+    constexpr int n = 32;
+    auto image = std::make_shared<engine::Image>(n, n);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = std::abs((static_cast<float>(x) + 0.5f) / (n / 2.0f) - 1.0f);
+            const float dy = std::abs((static_cast<float>(y) + 0.5f) / (n / 2.0f) - 1.0f);
+            const float core = std::pow(std::max(0.0f, 1.0f - std::hypot(dx, dy) * 1.6f), 2.0f);
+            const float arms = std::max(0.0f, 1.0f - dx * 7.0f) * (1.0f - dy) + std::max(0.0f, 1.0f - dy * 7.0f) * (1.0f - dx);
+            const float alpha = std::min(1.0f, core + arms);
+            image->Set(x, y, engine::Color32(255, 255, 255, static_cast<uint8_t>(alpha * 255.0f + 0.5f)));
+        }
+    return image;
+}
+
 // Sparkles that burst from a cell as it unlocks.
 engine::Template UnlockParticlesTemplate()
 {
@@ -71,14 +88,16 @@ engine::Template UnlockParticlesTemplate()
             system->rateOverTime = 0;
             system->bursts = {{0, 18}};
             system->maxParticles = 18;
-            system->startLifetime = engine::ParticleRange(0.45f, 0.7f);
-            system->startSpeed = engine::ParticleRange(260.0f, 520.0f);
-            system->startSize = engine::ParticleRange(14.0f, 24.0f);
+            system->startLifetime = engine::ParticleRange(0.35f, 0.6f);
+            system->startSpeed = engine::ParticleRange(220.0f, 480.0f);
+            system->startSize = engine::ParticleRange(26.0f, 44.0f);
             system->startColor = GameTheme().text.accent;
             system->shapeRadius = 20;
             system->randomSeed = 17;  // the same burst every time
             system->simulationSpace = engine::SimulationSpace::World;
-            root.AddComponent<engine::UiParticleRenderer>()->system = system;
+            auto* renderer = root.AddComponent<engine::UiParticleRenderer>();
+            renderer->system = system;
+            renderer->texture = SparkleImage();
         },
         [] { return std::make_unique<RectTransform>(); });
 }

@@ -220,7 +220,8 @@ TEST(ShowRareAndSpecialItems, ClaimPaysEachRewardKindAndSavesIt)
 
 // A reward that pays nothing closes the panel; a row with too few cells for
 // the reward's kind shows none and says so; the all-cleared mark stands
-// alone; the catalog's group shows each member found or not, and its reward.
+// alone; the catalog's group shows each member found or not, and its reward,
+// and a collection without members leaves the group bare.
 TEST(ShowRareAndSpecialItems, RewardRowsAndCollectionGroups)
 {
     RareWorld w;
@@ -276,6 +277,13 @@ TEST(ShowRareAndSpecialItems, RewardRowsAndCollectionGroups)
     }
     EXPECT_TRUE(RareWorld::Shown(row.Prices[static_cast<size_t>(LeaguePrices::Xray)].get()));
     EXPECT_FALSE(row.AllClearedImage->activeSelf());
+
+    auto* bare = engine::GameObject::Instantiate(w.hub->itemManager->CatalogCollectibleTemplate, w.spawner->PanelParent.get())
+                     ->GetComponent<UI_CatalogCollectionGroup>();
+    bare->FillCollection(&empty);
+    EXPECT_TRUE(bare->Items.empty());
+    EXPECT_EQ(bare->CollectionsItemsParent->gameObject()->children().size(), 0u);
+    for (const auto& cell : bare->Prices->Prices) EXPECT_FALSE(RareWorld::Shown(cell.get())) << "the row as the template has it";
 }
 
 // Runs started while others show wait their turn and keep their own lists;
