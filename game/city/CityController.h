@@ -11,6 +11,7 @@
 #include "game/core/records/CitySavedData.h"
 
 class LevelController;
+class SpecialLevelController;
 class UI_CityMap;
 
 class CityController : public engine::Component {
@@ -21,6 +22,7 @@ public:
     std::vector<engine::Ref<LevelController>> LevelControllersList;  // in scene order
     engine::Ref<UI_CityMap> ui_CityMap;
     MapCityIndex CityIndex = MapCityIndex::City_01;
+    engine::Ref<SpecialLevelController> FirstSpecialAuction, SecondSpecialAuction;  // the page's in-city auctions
     // The saved record itself for the current city, one of its own for the others.
     std::shared_ptr<CitySavedData> CitySaveableData;
     const CitiesSO* CitySoSettings = nullptr;

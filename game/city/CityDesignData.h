@@ -6,7 +6,10 @@
 //
 // Refused at load, with the file and field named: a level whose goal is
 // below 0 or whose unit count is outside 1..MaxUnits, a city with more than
-// MaxLevelsPerCity levels, and a city of the item data missing here.
+// MaxLevelsPerCity levels, and a city of the item data missing here; a
+// special auction naming an item pool the item data lacks, a city whose
+// in-city auction of kind Collections names no auction, and a daily or
+// weekly schedule keeping another stamp than its own.
 
 #include <filesystem>
 #include <memory>
@@ -15,8 +18,19 @@
 #include <vector>
 
 #include "engine/data/DataRegistry.h"
+#include "game/core/AllTimeStampTypes.h"
+#include "game/core/TimeBasedRepeatableSettings.h"
 #include "game/storage/CitiesSO.h"
+#include "game/storage/SpecialAuctionSO.h"
 #include "game/storage/StorageLevelSO.h"
+
+// The schedule of the daily or the weekly auction: the stamp it keeps, when it
+// comes round, and the auction it offers.
+struct TimedAuctionSchedule {
+    AllTimeStampTypes WhatToSave = AllTimeStampTypes::NextDaylyTimestamp;
+    TimeBasedRepeatableSettings TimedAuctionSettings;
+    const SpecialAuctionSO* Auction = nullptr;
+};
 
 class CityDesignData {
 public:
@@ -25,10 +39,12 @@ public:
 
     static constexpr const char* MapFile = "city/CityMap.json";
     static constexpr const char* LevelsFile = "city/Levels.json";
+    static constexpr const char* SpecialsFile = "city/SpecialAuctions.json";
+    static constexpr const char* TimedFile = "city/TimedAuctions.json";
 
     using FileText = std::pair<std::string, std::string>;
     struct Sources {
-        FileText map, levels;
+        FileText map, levels, specials, timed;
     };
 
     // The cities' item pools, price ranges and opponents come from the item
@@ -44,6 +60,10 @@ public:
     const std::vector<const CitiesSO*>& Cities() const { return cities_; }
     // Every level in the order of its file.
     const std::vector<const StorageLevelSO*>& Levels() const { return levels_; }
+    // Every special auction in the order of its file.
+    const std::vector<const SpecialAuctionSO*>& SpecialAuctions() const { return specials_; }
+    const TimedAuctionSchedule& DaylyAuction() const { return dayly_; }
+    const TimedAuctionSchedule& WeeklyAuction() const { return weekly_; }
 
 private:
     bool Read(const Sources& sources, const std::vector<const CitiesSO*>& itemCities);
@@ -53,6 +73,9 @@ private:
     std::vector<std::unique_ptr<CitiesSO>> cityRecords_;
     std::vector<const CitiesSO*> cities_;
     std::vector<const StorageLevelSO*> levels_;
+    std::vector<std::unique_ptr<SpecialAuctionSO>> specialRecords_;
+    std::vector<const SpecialAuctionSO*> specials_;
+    TimedAuctionSchedule dayly_, weekly_;
 };
 
 // Loaded from the engine's data folder on first use; errors are logged then.

@@ -9,6 +9,11 @@
 #include "game/city/CityMapManager.h"
 #include "game/city/LevelController.h"
 #include "game/city/LevelManager.h"
+#include "game/city/SpecialLevelController.h"
+#include "game/city/SpecialLevelManager.h"
+#include "game/city/TimeBasedAuctionController.h"
+#include "game/core/TimeStampManager.h"
+#include "game/core/Utility.h"
 #include "game/core/PernamentScene.h"
 
 CityGlobalManager* CityGlobalManager::instance = nullptr;
@@ -58,6 +63,8 @@ engine::Routine CityGlobalManager::StartRoutineOfScene(engine::Ref<CityGlobalMan
     if (map) map->LoadCityiesData();
     if (map && self->levelManager)
         self->levelManager->LoadMapLevels(map->LastMapCitySavedData, map->MapCityData, map->CurrentCity.get());
+    if (map && self->specialLevelManager) self->specialLevelManager->LoadLevels(map->MapCityData);
+    if (map) self->LoadTimeBasedLevels(map->MapCityData);
     co_await engine::NextFrame();
     if (self) self->ProcessTutorial();
 }
@@ -71,6 +78,25 @@ void CityGlobalManager::OpenStorageScene(std::vector<engine::Ref<CityController>
     if (!hub || !hub->CityGarageConnector) return;
     hub->CityGarageConnector->OpenGarage(cityController->CitySoSettings, levelController->StorageLevel,
                                          levelController->levelSaveableData);
+}
+
+void CityGlobalManager::LoadTimeBasedLevels(const std::vector<engine::Ref<CityController>>& AllCityes)
+{
+    PernamentScene* hub = PernamentScene::instance;
+    TimeStampManager* stamps = hub ? hub->timeStampManager.get() : nullptr;
+    SpecialLevelManager* specials = specialLevelManager.get();
+    if (!specials || AllCityes.empty()) return;
+    struct Timed {
+        TimeBasedAuctionController* timer;
+        const SpecialAuctionSO* auction;
+    };
+    for (const Timed& t : {Timed{DaylyAuctionController.get(), specials->DaylyAuction},
+                           Timed{WeeklyAuctionController.get(), specials->WeeklyAuction}}) {
+        if (!t.timer || !t.timer->TimedAuctionController || !t.auction) continue;
+        const std::optional<engine::Ref<CityController>> city = Utility::RandomFromList(AllCityes);
+        if (!city || !*city) continue;
+        t.timer->TimedAuctionController->InitializeSpecialLevels(city->get(), t.auction, t.timer, stamps);
+    }
 }
 
 void CityGlobalManager::ProcessTutorial()

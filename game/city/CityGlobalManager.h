@@ -13,12 +13,16 @@ class CityController;
 class CityMapManager;
 class LevelController;
 class LevelManager;
+class SpecialLevelManager;
+class TimeBasedAuctionController;
 
 class CityGlobalManager : public engine::Component {
 public:
     static CityGlobalManager* instance;
     engine::Ref<CityMapManager> CityMapMgr;
     engine::Ref<LevelManager> levelManager;
+    engine::Ref<SpecialLevelManager> specialLevelManager;
+    engine::Ref<TimeBasedAuctionController> DaylyAuctionController, WeeklyAuctionController;
     // A clear cover over the map (under the panels) that takes the taps while
     // a level or a city unlocks.
     engine::Ref<engine::GameObject> MapInputBlocker;
@@ -43,6 +47,8 @@ public:
     void OpenStorageScene(std::vector<engine::Ref<CityController>> AllmapCities, CityController* cityController,
                           LevelController* levelController);
     void ProcessTutorial();
+    // The daily and the weekly auction, each played with the opponents of a city picked at random.
+    void LoadTimeBasedLevels(const std::vector<engine::Ref<CityController>>& AllCityes);
 
 private:
     void Block(int change);

@@ -232,14 +232,13 @@ void UI_Facility_SpecialLevel::FillButtonsSpecialAuction(CityController* city, c
     auto go = [self, cityRef, auction, special] {
         if (!self || self->Playing) return;
         self->Playing = true;  // busy from the first press on
-        // The auction's next time is stored only once its visit has started.
-        if (OpenStorageSceneSpecial(cityRef.get(), auction, self.get()) && special) special();
+        // The next time first, then the visit: the press is served only when
+        // the connector takes the visit, so the stamp never outlives a refusal.
+        if (special) special();
+        OpenStorageSceneSpecial(cityRef.get(), auction, self.get());
     };
-    // The price is taken, and the next time stored, only for a visit the connector takes.
     auto accepted = [cityRef, auction] {
-        PernamentScene* hub = PernamentScene::instance;
-        return auction && hub && hub->CityGarageConnector &&
-               hub->CityGarageConnector->AcceptsVisit(cityRef ? cityRef->CitySoSettings : nullptr, "Open Garage Special");
+        return auction && !VisitRefused(cityRef ? cityRef->CitySoSettings : nullptr, "Open Garage Special");
     };
     std::vector<engine::Ref<UI_Button_Aquirable>> buttons;
     if (special) buttons = {GoButton_A, GoButtonWithAds_A};

@@ -22,6 +22,9 @@
 #include "game/city/ButtonLeagueController.h"
 #include "game/city/LeaguePanelTemplates.h"
 #include "game/city/LevelManager.h"
+#include "game/city/SpecialLevelController.h"
+#include "game/city/SpecialLevelManager.h"
+#include "game/city/TimeBasedAuctionController.h"
 #include "game/city/UI_AllCityParent.h"
 #include "game/city/UI_CityMap.h"
 #include "game/city/UI_Panel_Facility.h"
@@ -30,9 +33,13 @@
 #include "game/scenes/CityMapLook.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneScaffold.h"
+#include "game/core/TextFormat.h"
+#include "game/core/localisation/LocalizationManager.h"
+#include "game/core/localisation/TextKeysCity.h"
 #include "game/counters/CounterWidgets.h"
 #include "game/counters/ParticleComponents.h"
 #include "game/ui/UI_Button_Aquirable.h"
+#include "game/storage/SpecialAuctionSO.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
 #include "game/ui/UI_PanelTemplates.h"
 
@@ -158,6 +165,76 @@ UI_StoragePlace* BuildFacility(RectTransform* strip, int number, Vector2 pos, co
     return place;
 }
 
+template <class Key>
+std::string KeyText(Key key)
+{
+    LocalizationManager* loc = LocalizationManager::Instance;
+    return loc ? loc->GetEnumText(TextKey(key)) : std::string();
+}
+
+// The name a special auction's button carries: the daily or weekly kind, or
+// an in-city auction's category ("Toys auction").
+std::string AuctionName(const SpecialAuctionSO* auction)
+{
+    if (!auction) return {};
+    if (auction->auctionType != AuctionType::InCity) return KeyText(auction->auctionType);
+    const ObjectCategory category = auction->CollectionObjects ? auction->CollectionObjects->CollectionCategory : ObjectCategory::NONE;
+    return FormatText(KeyText(UIPanels::Collectible_Auction), {KeyText(category)});
+}
+
+// A special auction's map button: a round plate with the auction's picture and
+// its name on a tag below. The holder stays active (a timer on it keeps
+// running); AuctionParent is what shows and hides. Named `name`, its plate
+// `name`+"Button".
+SpecialLevelController* BuildSpecialAuctionButton(engine::Transform* parent, const std::string& name, Vector2 pos,
+                                                  const SpecialAuctionSO* auction)
+{
+    RectTransform* holder = PanelNode(name, parent, pos, {300, 260});
+    auto* controller = holder->gameObject()->AddComponent<SpecialLevelController>();
+    RectTransform* shown = PanelNode("AuctionParent", holder, {0, 0}, {300, 260});
+    controller->AuctionParent = shown->gameObject();
+    RectTransform* plateRect = PanelNode(name + "Button", shown, {0, 30}, {190, 190});
+    engine::UiImage* plate = PanelFill(plateRect, UiLook::ButtonWarm, true);
+    plate->box.cornerRadius = 999;
+    plate->box.borderWidth = 7;
+    plate->box.borderColor = Color(1, 1, 1, 0.95f);
+    controller->myButton = ThemeButton(plateRect->gameObject()->AddComponent<engine::Button>(), plate);
+    engine::UiImage* inner = Box(PanelNode("Inner", plateRect, {0, 0}, {150, 150}), GameTheme().text.onDark, 999);
+    (void)inner;
+    engine::UiImage* picture = PanelFill(PanelNode("Picture", plateRect, {0, 0}, {124, 124}), Color(1, 1, 1, 1));
+    picture->preserveAspect = true;
+    picture->sprite = StarSprite();
+    picture->SetColor(Color(1.0f, 0.84f, 0.20f, 1));
+    controller->AuctioImage = picture;
+    RectTransform* tag = PanelNode("Tag", shown, {0, -95}, {300, 70});
+    PanelFill(tag, UiLook::Pill);
+    LocalizedTextmeshProInRuntime* label = PanelRuntimeLabel(PanelNode("Name", tag, {0, 0}, {280, 60}), 34,
+                                                             GameTheme().text.onDark, 20);
+    label->Initialize([auction](engine::Text* t) { t->SetText(AuctionName(auction)); });
+    return controller;
+}
+
+// A timed auction's badges over its button's corner: the time left while it
+// waits, a mark once it is ready.
+void BuildTimedBadges(TimeBasedAuctionController* timer, SpecialLevelController* button)
+{
+    engine::Transform* plate = button->myButton->transform();
+    RectTransform* waiting = PanelNode("WaitingBadge", plate, {70, 80}, {120, 64});
+    engine::UiImage* waitingPlate = PanelFill(waiting, UiLook::Pill);
+    waitingPlate->box.borderWidth = 4;
+    waitingPlate->box.borderColor = Color(1, 1, 1, 0.9f);
+    timer->isWaitingAlert = waiting;
+    timer->isWaitingAlertText_L = PanelRuntimeLabel(PanelNode("TimeLeft", waiting, {0, 0}, {108, 56}), 36,
+                                                    GameTheme().text.onDark, 22);
+    RectTransform* ready = PanelNode("ReadyBadge", plate, {70, 80}, {72, 72});
+    engine::UiImage* mark = PanelFill(ready, UiLook::ButtonPrimary);
+    mark->box.cornerRadius = 999;
+    mark->box.borderWidth = 4;
+    mark->box.borderColor = Color(1, 1, 1, 0.95f);
+    PanelLabel(PanelNode("Text", ready, {0, 0}, {60, 60}), 46, GameTheme().text.onDark)->SetText("!");
+    timer->isActiveAlert = ready;
+}
+
 // The road of one city: a street from facility to facility, turning at right
 // angles like a town's streets, with its middle line.
 void BuildRoad(RectTransform* strip, const std::vector<Vector2>& stops, const CityMapLook& look)
@@ -253,6 +330,17 @@ CityController* BuildCityPage(RectTransform* mover, const CitiesSO& city, int pa
     map->RibbonParent = ribbons;
     *ribbonsOut = ribbons;
 
+    // The city's own auctions of collectibles, under its name.
+    auto* specials = art->gameObject()->AddComponent<CitySpecialAuctionsController>();
+    controller->FirstSpecialAuction = BuildSpecialAuctionButton(art, "FirstSpecialAuction", {-390, 0}, city.FirstSpecialAuction);
+    controller->SecondSpecialAuction = BuildSpecialAuctionButton(art, "SecondSpecialAuction", {390, 0}, city.SecondSpecialAuction);
+    for (SpecialLevelController* button : {controller->FirstSpecialAuction.get(), controller->SecondSpecialAuction.get()}) {
+        auto* rect = button->gameObject()->GetComponent<RectTransform>();
+        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, look.ribbonY - 210});
+        specials->SpecialAuctions.emplace_back(button);
+    }
+
     // The lock covers the page of a city not reached yet: a shade that takes
     // the page's taps, and a card with the padlock, the city's name and its price.
     RectTransform* lockRect = Stretched("CityLock", art);
@@ -307,6 +395,11 @@ void BuildCityMainScene(engine::Scene& scene)
     auto* levels = managers->AddComponent<LevelManager>();
     levels->AllLevels = data.Levels();
     global->levelManager = levels;
+    auto* specialLevels = managers->AddComponent<SpecialLevelManager>();
+    specialLevels->AllSpecialLevels = data.SpecialAuctions();
+    specialLevels->DaylyAuction = data.DaylyAuction().Auction;
+    specialLevels->WeeklyAuction = data.WeeklyAuction().Auction;
+    global->specialLevelManager = specialLevels;
 
     RectTransform* row = Stretched("AllCities", s.content);
     auto* mapManager = row->gameObject()->AddComponent<CityMapManager>();
@@ -351,6 +444,27 @@ void BuildCityMainScene(engine::Scene& scene)
             rect->SetAnchoredPosition({-205, 150});
             rect->SetLocalScale({0.7f, 0.7f, 1});
         }
+
+    // The daily and the weekly auction, above the arrows.
+    struct Timed {
+        const char* name;
+        const TimedAuctionSchedule& schedule;
+        float x;
+        engine::Ref<TimeBasedAuctionController>* slot;
+    };
+    for (const Timed& t : {Timed{"DailyAuction", data.DaylyAuction(), -400, &global->DaylyAuctionController},
+                           Timed{"WeeklyAuction", data.WeeklyAuction(), 400, &global->WeeklyAuctionController}}) {
+        SpecialLevelController* button = BuildSpecialAuctionButton(s.content, t.name, {t.x, 400}, t.schedule.Auction);
+        auto* rect = button->gameObject()->GetComponent<RectTransform>();
+        rect->SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect->SetAnchoredPosition({t.x, 400});
+        auto* timer = button->gameObject()->AddComponent<TimeBasedAuctionController>();
+        timer->WhatToSave = t.schedule.WhatToSave;
+        timer->TimedAuctionSettings = t.schedule.TimedAuctionSettings;
+        timer->TimedAuctionController = button;
+        BuildTimedBadges(timer, button);
+        *t.slot = timer;
+    }
 
     // The arrows between the pages.
     engine::Ref<CityMapManager> manager(mapManager);

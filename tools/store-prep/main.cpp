@@ -7,24 +7,34 @@
 //   store-prep DIR pawn-shop ID...    the pawn shop is open (its city button alerting) with the
 //                                     items of these ids in its inventory (at most 7)
 //   store-prep DIR found ID...        the items of these ids count as found before (0 to 1999)
+//   store-prep DIR city CITY LEVEL    the player stands at level number LEVEL (1 to 10) of the
+//                                     city CITY (City_01 to City_10), the city paid for
+//   store-prep DIR stamp TYPE MINUTES the saved stamp TYPE (its number, 0 to 17) lies MINUTES
+//                                     from the local now (negative: past); the others unset
 //
 // The other records are left to the game, which makes first-run ones for what is missing.
 // Exit 0 when written; 1 with a one-line error on standard error.
 
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/platform/Clock.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/core/AllTimeStampTypes.h"
 #include "game/core/SaveLoadController.h"
 #include "game/core/records/CollectedObjectSavedData.h"
+#include "game/core/records/CitySavedData.h"
 #include "game/core/records/PawnShopData.h"
+#include "game/core/records/TimeStampData.h"
 #include "game/core/records/TutorialProgressData.h"
 
 namespace {
 int Usage()
 {
-    std::cerr << "usage: store-prep DIR lessons-done | store-prep DIR pawn-shop ID... | store-prep DIR found ID...\n";
+    std::cerr << "usage: store-prep DIR lessons-done | store-prep DIR pawn-shop ID... | store-prep DIR found ID..."
+                 " | store-prep DIR city CITY LEVEL | store-prep DIR stamp TYPE MINUTES\n";
     return 1;
 }
 
@@ -40,6 +50,19 @@ bool ItemIds(int argc, char** argv, int first, std::vector<int>& ids)
         }
     }
     return true;
+}
+
+// A whole number within lo..hi, or none with the error said.
+std::optional<int> Number(const std::string& text, int lo, int hi, const char* what)
+{
+    try {
+        size_t used = 0;
+        const int n = std::stoi(text, &used);
+        if (used == text.size() && n >= lo && n <= hi) return n;
+    } catch (const std::exception&) {
+    }
+    std::cerr << "store-prep: \"" << text << "\" is not " << what << " (" << lo << " to " << hi << ")\n";
+    return std::nullopt;
 }
 } // namespace
 
@@ -76,6 +99,24 @@ int main(int argc, char** argv)
         }
         key = "AllObjects";
         text = SaveLoadController::SaveToStringBinary(found);
+    } else if (mode == "city" && argc == 5) {
+        const MapCityIndex* city = nullptr;
+        for (const auto& [name, value] : MapCityIndexNames())
+            if (name == argv[3]) city = &value;
+        const std::optional<int> level = Number(argv[4], 1, 10, "a level number");
+        if (!city) std::cerr << "store-prep: \"" << argv[3] << "\" is not a city (City_01 to City_10)\n";
+        if (!city || !level) return 1;
+        CitySavedData saved(*city, LevelSaveableData(static_cast<StorageLevelSO_LevelId>(*level - 1), 0, false), false);
+        key = "CityData";
+        text = SaveLoadController::SaveToStringBinary(saved);
+    } else if (mode == "stamp" && argc == 5) {
+        const std::optional<int> type = Number(argv[3], 0, AllTimeStampTypesCount - 1, "a stamp number");
+        const std::optional<int> minutes = Number(argv[4], -100000, 100000, "a number of minutes");
+        if (!type || !minutes) return 1;
+        TimeStampData stamps(std::vector<engine::DateTime>(AllTimeStampTypesCount, engine::DateTime::MinValue()));
+        stamps.TimeStampsArray[static_cast<size_t>(*type)] = engine::Clock::Now().AddMinutes(*minutes);
+        key = "TimeStampData";
+        text = SaveLoadController::SaveToStringBinary(stamps);
     } else {
         return Usage();
     }
