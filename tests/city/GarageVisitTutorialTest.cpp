@@ -116,6 +116,9 @@ Visit PlayVisit(std::vector<TutorialProgressGlobal> visited, const Bidding& bid)
         }
         TapIfShown("ValueOkButton");
         TapIfShown("ProgressButton");  // the findings
+        TapIfShown("FoundRareOkButton");      // a special find's panel,
+        TapIfShown("CollectionClaimButton");  // a completed collection's reward
+        TapIfShown("CollectionOkButton");     // or one it only touched
     }
     v.ended = !trip.IsRunning();
     for (const std::string& line : log.Lines())
