@@ -19,6 +19,8 @@ public:
     static constexpr int Water = 4;
     static constexpr int UI = 5;
     static constexpr int AllMask = ~0;
+    // What a ray cast looks at unless told otherwise: every layer but "Ignore Raycast".
+    static constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycast);
 
     // The index of a named layer, or -1 when no layer has that name.
     static int NameToLayer(const std::string& name);

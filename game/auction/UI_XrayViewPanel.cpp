@@ -9,7 +9,7 @@
 using engine::Routine;
 using engine::Vector3;
 
-void UI_XrayViewPanel::Start()
+void UI_XrayViewPanel::Awake()
 {
     if (ParentTransform) ParentTransform->SetLocalScale(Vector3::zero());
 }

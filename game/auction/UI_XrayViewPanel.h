@@ -27,7 +27,8 @@ public:
     engine::Ref<engine::GameObject> ImageShadow;  // the picture's drop shadow
     const StorageObjectSO* thisObject = nullptr;
 
-    void Start() override;
+    // A new picture starts shrunk to nothing, so no frame draws it whole before its pop.
+    void Awake() override;
     void Initialze(ShowMethod showMethod, const StorageObjectSO* _ObjectSettings);
     void SetEndSize();
     engine::Routine AnimInPlayRoutine(bool useUnsaledTime);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/auction/XrayVision.h"
+#include "game/core/audio/SoundManager.h"
 #include "game/ui/AnimUIPanelOpenableBG.h"
 
 using engine::Ref;
@@ -17,6 +18,7 @@ void UI_Panel_ShouldEnableXray::InitializeProgressButton(std::function<void()>)
         if (!self || self->confirmed_) return;
         self->confirmed_ = true;
         self->ClearPanelRoutine();
+        if (SoundManager::instance) SoundManager::instance->PlayAudioDelayed(SoundFxTypes::XrayInitialize, 0.25f, 2.0f);
     });
 }
 

@@ -37,6 +37,7 @@ GarageDesign GarageDesign::Read(engine::DataReader& r)
     g.floorColour = r.Colour("floorColour");
     g.wallColour = r.Colour("wallColour");
     g.backPlaneColour = r.Colour("backPlaneColour");
+    g.separatorColour = r.Colour("separatorColour");
     g.doorColour = r.Colour("doorColour");
     g.slatColour = r.Colour("slatColour");
     g.frameColour = r.Colour("frameColour");

@@ -26,6 +26,7 @@ struct GarageDesign {
     engine::Color floorColour{0.55f, 0.55f, 0.53f, 1};
     engine::Color wallColour{0.78f, 0.74f, 0.66f, 1};
     engine::Color backPlaneColour{0.70f, 0.66f, 0.58f, 1};
+    engine::Color separatorColour{0.10f, 0.10f, 0.12f, 1};  // the plane in front of the pile, when shown
     engine::Color doorColour{0.62f, 0.66f, 0.70f, 1};
     engine::Color slatColour{0.50f, 0.54f, 0.58f, 1};
     engine::Color frameColour{0.36f, 0.38f, 0.42f, 1};

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -155,6 +156,12 @@ UI_StorageValuePanel* BuildStorageValue(engine::RectTransform* content)
     title->Localization = LocalizationEnumClass::Create(LocalizationGroup::Scene_Garage_UI, static_cast<int>(Scene_Garage_UI::Profit));
     engine::RectTransform* amount = Node("TextValue", body, {0, 30}, {680, 170}, UiLook::Inset);
     panel->TextValue = Label(Node("Text", amount, {0, 0}, {660, 160}), 120);
+    // The amount's box keeps its text centred while the count changes its width.
+    auto* layout = amount->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout->SetChildControlSize(false, false);
+    layout->SetChildForceExpand(false, false);
+    panel->myLayout = layout;
     panel->TextValue->color = GameTheme().text.onDark;
     auto* pop = amount->gameObject()->AddComponent<AnimUiPanelOpenable>();
     pop->PanelRect = amount;

@@ -52,6 +52,7 @@
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageObjectParent.h"
 #include "game/storage/StorageParentMover.h"
+#include "game/storage/UnboxedObjectSeparator.h"
 #include "game/storage/StorageTutorialLink.h"
 #include "game/ui/UI_PanelTemplates.h"
 #include "game/ui/UI_PausePanel.h"
@@ -152,7 +153,8 @@ void BuildGarage(GameObject& root, const GarageDesign& g)
     Block("BackPlane", items->transform(), {0, s.y * 0.5f, s.z - 0.02f}, {s.x - 0.02f, s.y - 0.02f, 0.02f},
           g.backPlaneColour);
     mover->StorageParent = items;
-    mover->unboxedObjectsSeparator = GameObject::Create("UnboxedObjectSeparator", r);
+    mover->unboxedObjectsSeparator = UnboxedObjectSeparator::Create(r, s.x, opening, g.separatorColour);
+    mover->unboxedObjectsSeparator->transform()->SetLocalPosition({0, opening * 0.5f, 0});
     mover->MaxMovement = g.MaxMovement;
 
     garage->CameraGroupCenter = GameObject::Create("CameraGroupCenter", r);

@@ -3,9 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/storage/StorageObject.h"
+#include "game/storage/UnboxedObjectSeparator.h"
 
 void StorageParentMover::ResetPosition()
 {
+    if (unboxedObjectsSeparator) unboxedObjectsSeparator->ResetMaterialAndRaycast();
     if (!StorageParent) return;
     StorageParent->SetActive(false);
     StorageParent->transform()->SetLocalPosition(engine::Vector3::zero());

@@ -11,18 +11,20 @@
 #include "engine/core/Object.h"
 
 class StorageObject;
+class UnboxedObjectSeparator;
 
 class StorageParentMover : public engine::Component {
 public:
     engine::Ref<engine::GameObject> StorageParent;
-    // The separator plane in front of the pile (its fading and tap handling come with the unboxing).
-    engine::Ref<engine::GameObject> unboxedObjectsSeparator;
+    // The separator plane in front of the pile.
+    engine::Ref<UnboxedObjectSeparator> unboxedObjectsSeparator;
     float MaxMovement = 1;  // share 0..1 of the room in front of the pile
     engine::Bounds AllObjectBounds;
     engine::Bounds myGarageBounds;
     int counter = 0;  // not used
     std::vector<engine::Ref<StorageObject>> allStorageObjects;
 
+    // The parent back at rest and hidden, the separator transparent again.
     void ResetPosition();
     // Without a live item the pile has no bounds: the parent stays at rest and is shown.
     void AdjustPositionAndEnable(const std::vector<engine::Ref<StorageObject>>& storageObjects,

@@ -108,7 +108,7 @@ Routine UI_StorageValuePanel::UpdateEstimatedPriceTextRoutine(int NewMoney)
     const int sign = NewMoney > 0 ? 1 : NewMoney < 0 ? -1 : 0;
     if (TextValue && sign != 0) TextValue->color = sign > 0 ? engine::Color::green() : engine::Color::red();
     const bool AmInProfit = sign >= 0;  // nothing gained, nothing lost counts as a gain
-    for (int i = 0; i < 4; ++i) SoundManager::Play(SoundFxTypes::CoinWining, 1.0f);
+    if (SoundManager::instance) SoundManager::instance->PlayAudioInLoop(SoundFxTypes::CoinWining, 4, 1.0f);
     if (TextValue) {
         const float to = static_cast<float>(std::abs(static_cast<long long>(NewMoney)));
         std::shared_ptr<AnimateFlouts> count =

@@ -30,6 +30,9 @@
 #include "game/auction/PowerUpsManagers.h"
 #include "game/auction/UI_PowerUp_button_Controller.h"
 #include "game/auction/XrayManager.h"
+#include "game/auction/XrayVision.h"
+#include "engine/platform/AudioLog.h"
+#include "tests/counters/CounterHub.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/storage/GarageController.h"
@@ -325,6 +328,30 @@ TEST(Appraisal, ShowsTheUnitsValueAndADoubleTapSpendsOne)
     EXPECT_FALSE(g.Find("ApprisalConfirm"));
     EXPECT_EQ(engine::Time::activeHolds(), 0);
     EXPECT_EQ(g.Player().PowerupApprisalCount, 2);
+}
+
+// The X-ray's confirmation sounds its start, and a new picture is created
+// shrunk to nothing: no frame shows it whole before it pops in.
+TEST(Xray, TheConfirmSoundsAndPicturesStartShrunk)
+{
+    Garage g;
+    g.ShowBar();
+    g.Unit({{300, {100, 50}}, {20, {}}});
+    engine::AudioLog::Clear();
+    ASSERT_TRUE(g.Tap("X_Ray"));
+    g.OpenPanel();
+    ASSERT_TRUE(g.Tap("XrayConfirm"));
+    g.Seconds(0.5);  // the sound waits a quarter of a second of real time
+    EXPECT_EQ(CounterHub::Plays(SoundFxTypes::XrayInitialize), 1u);
+
+    XrayVision* xray = XrayVision::instance;
+    ASSERT_TRUE(xray);
+    std::vector<ObjectBehingObject> records;
+    records.emplace_back(std::vector<const StorageObjectSO*>{g.keep[0].get(), g.keep[1].get()}, nullptr);
+    xray->InstantiateXrayPanels(records);
+    ASSERT_EQ(records[0].UIPanels.size(), 2u);
+    for (const auto& picture : records[0].UIPanels)
+        EXPECT_EQ(picture->ParentTransform->localScale(), engine::Vector3::zero());
 }
 
 // The free offer: its button draws one power-up whatever the taps, the claim

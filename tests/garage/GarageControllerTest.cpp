@@ -5,6 +5,9 @@
 #include "game/scenes/GarageSceneBuilder.h"
 #include "tests/core/audio/AudioHub.h"
 #include "tests/garage/GarageTestWorld.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Layers.h"
+#include "game/storage/UnboxedObjectSeparator.h"
 
 using engine::AudioAction;
 using engine::AudioLog;
@@ -102,17 +105,83 @@ TEST(StorageParentMover, MovesThePileTowardsTheDoorByItsShareAndTheSeparatorToTh
         GarageController* garage = garagetest::MakeGarage({3, 2, 3});
         StorageParentMover* mover = garage->StorageParentMover.get();
         mover->MaxMovement = c.maxMovement;
-        mover->unboxedObjectsSeparator = engine::GameObject::Create("Separator");
-        mover->unboxedObjectsSeparator->transform()->SetPosition({4, 5, 6});
+        UnboxedObjectSeparator* separator = UnboxedObjectSeparator::Create(nullptr, 3, 2, engine::Color::white());
+        mover->unboxedObjectsSeparator = separator;
+        separator->transform()->SetPosition({4, 5, 6});
+        engine::RoutineHandle shown = separator->StartRoutine(separator->ShowSeparator());
+        engine.StepUntil([&] { return shown.IsDone(); }, 200);
+        EXPECT_EQ(separator->Alpha(), 0.5f);
+        EXPECT_EQ(separator->gameObject()->layer(), engine::Layers::Default);
         auto* item = engine::GameObject::Create("item", mover->StorageParent->transform())->AddComponent<StorageObject>();
         garagetest::AddCube(item->transform(), {0, 0.5f, c.pileMinZ + 0.5f}, engine::Vector3::one());
         item->Initialize(1);
         mover->ResetPosition();
         EXPECT_FALSE(mover->StorageParent->activeSelf());
+        EXPECT_EQ(separator->Alpha(), 0.0f);  // transparent, and taps pass through it again
+        EXPECT_EQ(separator->gameObject()->layer(), engine::Layers::IgnoreRaycast);
 
         mover->AdjustPositionAndEnable({item}, garage->SpaceBounds());
         EXPECT_NEAR(mover->StorageParent->transform()->position().z, c.parentZ, 1e-5f);
         EXPECT_EQ(mover->unboxedObjectsSeparator->transform()->position(), engine::Vector3(4, 5, c.pileMinZ));
         EXPECT_TRUE(mover->StorageParent->activeSelf());
     }
+}
+
+TEST(UnboxedObjectSeparator, FadesByGameTimeAndEndsExactlyOnItsTarget)
+{
+    struct Case {
+        float target, seconds;
+        int framesToEnd;  // frames of 0.1 s until the fade has ended (it starts in a frame of 0 s)
+    };
+    const Case cases[] = {
+        {0.5f, 0.3f, 5},   // 0.1, 0.2, 0.3 on the way, then exactly 0.5
+        {0.5f, 0.05f, 2},  // shorter than a frame: there in the first step, ended in the next
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        engine::Engine engine;
+        UnboxedObjectSeparator* separator = UnboxedObjectSeparator::Create(nullptr, 1, 1, engine::Color::white());
+        engine::RoutineHandle fade = separator->StartRoutine(separator->ChangeAlpha(c.target, c.seconds));
+        int frames = 0;
+        while (!fade.IsDone() && frames < 50) {
+            engine.Step(0.1);
+            ++frames;
+            if (c.seconds < 0.1f && frames == 1) {
+                EXPECT_EQ(separator->Alpha(), c.target);
+            }
+        }
+        EXPECT_EQ(frames, c.framesToEnd);
+        EXPECT_EQ(separator->Alpha(), c.target);
+    }
+}
+
+// The garage the game builds carries a plane that draws nothing and catches no tap at rest.
+TEST(UnboxedObjectSeparator, TheGaragesPlaneIsTransparentAndPassesTapsAtRest)
+{
+    engine::Engine engine;
+    engine::GameObject* garage = engine::GameObject::Instantiate(MakeGarageTemplate(GarageDesign::Load()), nullptr);
+    StorageParentMover* mover = garage->GetComponentInChildren<StorageParentMover>(true);
+    ASSERT_TRUE(mover && mover->unboxedObjectsSeparator);
+    UnboxedObjectSeparator* separator = mover->unboxedObjectsSeparator.get();
+    ASSERT_TRUE(separator->myRenderer && separator->GetComponent<engine::BoxCollider>());
+    EXPECT_EQ(separator->Alpha(), 0.0f);
+    EXPECT_EQ(separator->gameObject()->layer(), engine::Layers::IgnoreRaycast);
+
+    // A tap through the resting plane reaches the item behind it; the shown plane stops it.
+    separator->transform()->SetPosition({0, 1, 0});
+    engine::GameObject* item = engine::GameObject::Create("Item");
+    item->transform()->SetPosition({0, 1, 2});
+    item->AddComponent<engine::BoxCollider>(engine::Vector3::zero(), engine::Vector3::one());
+    const engine::Ray ray({0, 1, -5}, {0, 0, 1});
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(ray, &hit));
+    EXPECT_EQ(hit.collider->gameObject(), item);
+    engine::RoutineHandle shown = separator->StartRoutine(separator->ShowSeparator());
+    ASSERT_TRUE(engine::Physics::Raycast(ray, &hit));
+    EXPECT_EQ(hit.collider->gameObject(), separator->gameObject());
+    engine.StepUntil([&] { return shown.IsDone(); }, 200);
+    engine::RoutineHandle hidden = separator->StartRoutine(separator->HideSeparator());
+    engine.StepUntil([&] { return hidden.IsDone(); }, 200);
+    ASSERT_TRUE(engine::Physics::Raycast(ray, &hit));
+    EXPECT_EQ(hit.collider->gameObject(), item);
 }

@@ -181,6 +181,7 @@ TEST(GarageResultUI, TheUnitValuePanelCountsTheGainOrLossUpToOk)
     GarageResultUI ui = BuildGarageResultUI(canvas->GetComponent<engine::RectTransform>());
     UI_StorageValuePanel* panel = ui.StorageValuePanel;
     ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->myLayout) << "the amount's layout is refreshed while it counts";
     EXPECT_FALSE(panel->gameObject()->activeSelf()) << "hidden until a unit is collected";
     w.h.engine.Step(0.05);
     const engine::Color before(0.3f, 0.3f, 0.9f, 1);
@@ -209,7 +210,13 @@ TEST(GarageResultUI, TheUnitValuePanelCountsTheGainOrLossUpToOk)
         }
         ASSERT_TRUE(popped()) << c.money;
         EXPECT_EQ(lastBeforeOk, c.shown) << "the count and the pop end before the button grows";
-        EXPECT_EQ(w.h.Plays(SoundFxTypes::CoinWining), 4u) << c.money;
+        // The coins ring four times in a row: one source looping for four lengths of the clip.
+        EXPECT_EQ(w.h.Plays(SoundFxTypes::CoinWining), 1u) << c.money;
+        const std::vector<std::string> coins = CounterHub::ClipsOf(SoundFxTypes::CoinWining);
+        for (const engine::AudioEvent& e : engine::AudioLog::Entries())
+            if (e.action == engine::AudioAction::Play && std::find(coins.begin(), coins.end(), e.clip) != coins.end()) {
+                EXPECT_TRUE(e.loop) << c.money;
+            }
         EXPECT_EQ(w.h.Plays(c.sound), 1u) << c.money;
         ASSERT_TRUE(w.h.engine.StepUntil([&] { return panel->OkButton->transform()->localScale().x >= 1.0f; }, 100, 0.05));
         EXPECT_EQ(panel->TextValue->text(), c.shown);
