@@ -231,6 +231,37 @@ void Text::SetAutoSize(bool on, float minSize, float maxSize)
     Invalidate();
 }
 
+void Text::SetEllipsis(bool on)
+{
+    ellipsis_ = on;
+    Invalidate();
+}
+
+std::vector<TextRun> Text::CutRuns(const std::vector<TextRun>& runs, size_t keep)
+{
+    std::vector<TextRun> out;
+    for (const TextRun& run : runs) {
+        if (keep == 0) break;
+        std::u32string text = DecodeUtf8(run.text);
+        if (text.size() > keep) text.resize(keep);
+        keep -= text.size();
+        out.push_back({EncodeUtf8(text), run.style});
+    }
+    // No blank before the ellipsis.
+    while (!out.empty()) {
+        std::u32string last = DecodeUtf8(out.back().text);
+        while (!last.empty() && (last.back() == ' ' || last.back() == '\t')) last.pop_back();
+        if (!last.empty()) {
+            out.back().text = EncodeUtf8(last);
+            break;
+        }
+        out.pop_back();
+    }
+    TextStyle style = runs.empty() ? TextStyle{} : (out.empty() ? runs.front().style : out.back().style);
+    out.push_back({"\u2026", style});
+    return out;
+}
+
 void Text::SetLineSpacing(float s)
 {
     lineSpacing_ = s;
@@ -293,6 +324,21 @@ const TextLayout& Text::layout() const
         size = static_cast<float>(best);
     }
     layout_ = TextLayout::Build(RunsAt(size), *font_, bold, wrapWidth, lineSpacing_);
+    if (ellipsis_ && !wrap_ && layout_.width > box.x + kFitSlack) {
+        // The longest start of the text that fits with its ellipsis.
+        const std::vector<TextRun> whole = RunsAt(size);
+        size_t characters = 0;
+        for (const TextRun& run : whole) characters += DecodeUtf8(run.text).size();
+        size_t lo = 0, hi = characters;
+        while (lo < hi) {
+            const size_t mid = (lo + hi + 1) / 2;
+            if (TextLayout::Build(CutRuns(whole, mid), *font_, bold, 0, lineSpacing_).width <= box.x + kFitSlack)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        layout_ = TextLayout::Build(CutRuns(whole, lo), *font_, bold, 0, lineSpacing_);
+    }
     layout_.fontSize = size;
     layout_.Align(box, alignment_);
     layoutRevision_ = revision_;

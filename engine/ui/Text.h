@@ -74,6 +74,10 @@ public:
     bool autoSize() const { return autoSize_; }
     // Best fit: the largest whole size between the limits that fits the rectangle.
     void SetAutoSize(bool on, float minSize = 10, float maxSize = 72);
+    // One line that does not fit its box (at the smallest best-fit size) ends
+    // in "…" where it is cut, instead of running past the box.
+    bool ellipsis() const { return ellipsis_; }
+    void SetEllipsis(bool on);
     float fontSizeMin() const { return sizeMin_; }
     float fontSizeMax() const { return sizeMax_; }
     float lineSpacing() const { return lineSpacing_; }
@@ -95,6 +99,8 @@ public:
 
 private:
     std::vector<TextRun> RunsAt(float size) const;
+    // The runs cut after `keep` characters, with "…" after them.
+    static std::vector<TextRun> CutRuns(const std::vector<TextRun>& runs, size_t keep);
     void Invalidate();
 
     std::string text_;
@@ -103,6 +109,7 @@ private:
     bool wrap_ = true;
     bool richText_ = true;
     bool autoSize_ = false;
+    bool ellipsis_ = false;
     float sizeMin_ = 10, sizeMax_ = 72;
     float lineSpacing_ = 1;
     std::shared_ptr<Font> font_, bold_;

@@ -1,5 +1,7 @@
 #include "game/auction/XrayVision.h"
 
+#include "game/storage/StorageObjectParent.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "game/animation/AnimateRectTransformExtensions.h"
@@ -11,6 +13,7 @@
 #include "game/storage/StorageItemClickable.h"
 #include "game/storage/StorageItemStageController.h"
 #include "game/storage/StorageObject.h"
+#include "game/storage/StorageObjectParent.h"
 #include "game/storage/StorageTutorialLink.h"
 
 using engine::NextFrame;
@@ -215,9 +218,15 @@ Routine XrayVision::SkippablePlayRoutineFinish(std::vector<ObjectBehingObject>* 
     if (stages)
         for (const Ref<UnboxingPopup>& popup : stages->UnboxingPanels)
             if (popup) popup->ClearParentAndReset();
-    for (ObjectBehingObject& record : *records)
+    for (ObjectBehingObject& record : *records) {
         for (const Ref<UI_XrayViewPanel>& picture : record.UIPanels)
             if (picture) picture->SetEndSize();
+        // A skip may have cut an item's pop short: it comes to rest at its own size.
+        if (StorageObject* item = record.storageObject.get())
+            if (::StorageObjectParent* parent = item->StorageObjectParent.get())
+                if (AnimationPlayer* pop = parent->myAnimation.get(); pop && pop->WhatAnim == WhatToAnimate::Scale)
+                    parent->transform()->SetLocalScale(pop->ToValue);
+    }
     StartRoutine(ScaleSkipParent(0));
     if (stages) stages->ChangeStage(ItemClickableStage::None);
     co_await SlideBiddingMenu(false);

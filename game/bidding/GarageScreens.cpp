@@ -163,6 +163,7 @@ UI_Person* Seat(engine::Transform* parent, float x)
     person->RectSelection = highlight;
     person->CharacterImage = PanelFill(Centered("Portrait", seat, {0, 40}, {SeatWidth - 30, SeatWidth - 30}), Color::white());
     person->NameLabel = Label(Centered("Name", seat, {0, -122}, {SeatWidth - 10, 70}), 38, GameTheme().text.onDark);
+    OneLineName(person->NameLabel.get());
     // A little narrower than a seat's step, so two bubbles at once stay apart.
     person->myTextBubble = Bubble("Bubble", seat, {0, -270}, {230, 150}, 34);
     seat->SetLocalScale(Vector3::zero());

@@ -139,6 +139,7 @@ void FillPlayerRow(engine::GameObject& root, float width)
     entry->RankText = PanelLabel(PanelNode("Rank", disc->rectTransform(), {0, 0}, {60, 60}), 34, GameTheme().text.onDark);
     entry->PlayerNameText = PanelLabel(PanelNode("Name", rect, {-40, 0}, {width - 380, 64}), 40, Ink());
     entry->PlayerNameText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    OneLineName(entry->PlayerNameText.get());
     entry->CurrentLeagueProfitText = PanelLabel(PanelNode("Score", rect, {width / 2 - 120, 0}, {210, 64}), 40, Ink());
     entry->CurrentLeagueProfitText->SetAlignment(engine::TextAnchor::MiddleRight);
 }

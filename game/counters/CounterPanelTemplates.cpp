@@ -63,11 +63,11 @@ void RegisterLevelUpPanel(SomethingForSomethigSO reward)
     RegisterPanelTemplate(GenericPanelType::LevelUp, MakeLevelUpPanelTemplate(reward));
 }
 
-engine::Template MakeRewardBurstTemplate()
+engine::Template MakeRewardBurstTemplate(std::vector<std::shared_ptr<const engine::Sprite>> sprites)
 {
     return engine::Template(
         "ParticleToTarget",
-        [](GameObject& root) {
+        [sprites](GameObject& root) {
             // Its own canvas over every screen: the icons fly across panels and HUD alike.
             auto* canvas = root.AddComponent<engine::Canvas>();
             canvas->sortingOrder = 100;
@@ -83,13 +83,15 @@ engine::Template MakeRewardBurstTemplate()
             system->startLifetime = engine::ParticleRange(1.2f);
             system->startSpeed = engine::ParticleRange(500.0f, 900.0f);
             system->startSize = engine::ParticleRange(34.0f);
-            system->startColor = Color(1.0f, 0.82f, 0.20f, 1);
+            // Without pictures the icons are golden dots; a picture flies in its own colours.
+            system->startColor = sprites.empty() ? Color(1.0f, 0.82f, 0.20f, 1) : Color::white();
             system->shapeRadius = 40;
             system->simulationSpace = engine::SimulationSpace::World;
             auto* renderer = emitter->AddComponent<engine::UiParticleRenderer>();
             renderer->system = system;
             auto* burst = emitter->AddComponent<ParticleToTarget>();
             burst->system = system;
+            burst->ParticleSprite = sprites;
             // Free at first, then drawn home ever faster.
             burst->AnimCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
         },

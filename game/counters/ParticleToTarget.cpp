@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/fx/UiParticleRenderer.h"
 #include "game/counters/DataController.h"
 #include "game/counters/DiamondsManager.h"
@@ -18,11 +20,31 @@ namespace {
 // The count-up of the credited counter starts once the icons have arrived.
 constexpr int kDisplayDelaySeconds = 1;
 
+// Whether the counter shows on the screen: active, not faded out, and not
+// under a panel (the top-most thing that takes taps at its centre is its own).
+bool Seen(engine::GameObject* counter)
+{
+    if (!counter->activeInHierarchy()) return false;
+    for (engine::Transform* t = counter->transform(); t; t = t->parent())
+        if (auto* group = t->gameObject()->GetComponent<engine::CanvasGroup>(); group && group->GetAlpha() <= 0) return false;
+    engine::Vector2 centre;
+    if (!engine::EventSystem::CentreOnScreen(counter, &centre)) return false;
+    const std::vector<engine::RaycastResult> hits = engine::EventSystem::Get().RaycastAll(centre);
+    if (hits.empty() || !hits.front().gameObject) return true;
+    engine::Transform* top = hits.front().gameObject->transform();
+    return top->IsChildOf(counter->transform()) || counter->transform()->IsChildOf(top);
+}
+
+// The first counter a player can see, else the first there is.
 engine::GameObject* FirstLive(const std::vector<engine::Ref<DataController>>& list)
 {
-    for (const auto& c : list)
-        if (c && c->gameObject()) return c->gameObject();
-    return nullptr;
+    engine::GameObject* any = nullptr;
+    for (const auto& c : list) {
+        if (!c || !c->gameObject()) continue;
+        if (Seen(c->gameObject())) return c->gameObject();
+        if (!any) any = c->gameObject();
+    }
+    return any;
 }
 } // namespace
 

@@ -74,9 +74,14 @@ UI_GeneralUI* BuildHud(engine::RectTransform* content)
     engine::RectTransform* diamonds = Node("Diamonds", root, {-380, 905}, {260, 90});
     hud->diamondsCanvasGroup = diamonds->gameObject()->AddComponent<engine::CanvasGroup>();
     BuildDiamondsCounter(diamonds, {0, 0});
-    engine::RectTransform* levelUp = Node("LevelUp", root, {250, 905}, {480, 90});
+    // The money counter the result screen's coins fly to: the one above the bidding buttons lies
+    // under the result panel then.
+    engine::RectTransform* money = Node("ResultMoney", root, {-105, 905}, {230, 90});
+    hud->ResultMoneyCanvasGroup = money->gameObject()->AddComponent<engine::CanvasGroup>();
+    BuildMoneyCounter(money, {0, 0}, {230, 90});
+    engine::RectTransform* levelUp = Node("LevelUp", root, {275, 905}, {430, 90});
     hud->LevelUpCanvasGroup = levelUp->gameObject()->AddComponent<engine::CanvasGroup>();
-    BuildLevelBar(levelUp, {0, 0}, {480, 90});
+    BuildLevelBar(levelUp, {0, 0}, {430, 90});
     engine::RectTransform* badge = Node("StorageIndexPanel", root, {380, -640}, {200, 100}, UiLook::Pill);
     hud->StorageIndexPanel = badge->gameObject()->AddComponent<AnimUiPanelOpenable>();
     hud->StorageIndexPanel->PanelRect = badge;
@@ -107,6 +112,7 @@ UI_ResultPanel* BuildResult(engine::RectTransform* content)
         // The bidder's name over his money and bar.
         r->NameText = Label(Node("Name", row, {120, 62}, {560, 56}), 40);
         r->NameText->SetAlignment(engine::TextAnchor::MiddleLeft);
+        OneLineName(r->NameText.get());
         engine::RectTransform* money = Node("Money", row, {120, 6}, {560, 62});
         Label(money, 48);
         r->ProgressText_L = money->gameObject()->AddComponent<LocalizedTextmeshProInRuntime>();

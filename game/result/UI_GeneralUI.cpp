@@ -14,7 +14,8 @@ engine::Routine FadeIn(engine::Ref<engine::CanvasGroup> group)
 
 void UI_GeneralUI::Start()
 {
-    for (auto* group : {PartialMainUICanvasGroup.get(), diamondsCanvasGroup.get(), LevelUpCanvasGroup.get()})
+    for (auto* group : {PartialMainUICanvasGroup.get(), diamondsCanvasGroup.get(), LevelUpCanvasGroup.get(),
+                        ResultMoneyCanvasGroup.get()})
         if (group) group->SetAlpha(0);
     if (StorageIndexPanel) StorageIndexPanel->ResetScaleToZero();
 }
@@ -38,5 +39,6 @@ engine::Routine UI_GeneralUI::RunAllPanels()
 {
     if (diamondsCanvasGroup) diamondsCanvasGroup->SetAlpha(1);
     if (LevelUpCanvasGroup) LevelUpCanvasGroup->SetAlpha(1);
+    if (ResultMoneyCanvasGroup) ResultMoneyCanvasGroup->SetAlpha(1);
     return FadeIn(PartialMainUICanvasGroup);
 }

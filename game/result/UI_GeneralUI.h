@@ -18,6 +18,7 @@ public:
     engine::Ref<AnimUiPanelOpenable> StorageIndexPanel;
     engine::Ref<engine::CanvasGroup> diamondsCanvasGroup;
     engine::Ref<engine::CanvasGroup> LevelUpCanvasGroup;
+    engine::Ref<engine::CanvasGroup> ResultMoneyCanvasGroup;  // shown with the result, beside the diamonds
 
     engine::Routine Run();
     engine::Routine UpdateStorageIndexUI(int CurrentIndex, int AllIndexes);

@@ -72,6 +72,16 @@ void DrawEnergy(engine::Rasterizer2D& r)
     r.FillQuad({{64, 64}, {22, 0}, {-26, 52}}, bolt);
 }
 
+// Level points: a purple disc with a white arrow pointing up.
+void DrawLevelPoints(engine::Rasterizer2D& r)
+{
+    Disc(r, Circle(64, 64, 58), Hex(0xB27CE8), Hex(0x7A3FC0), 6, Hex(0x52268A));
+    const Color32 arrow = Hex(0xFFFFFF, 240);
+    Bar(r, {64, 98}, {64, 40}, 14, arrow);
+    Bar(r, {64, 34}, {40, 58}, 14, arrow);
+    Bar(r, {64, 34}, {88, 58}, 14, arrow);
+}
+
 void DrawAppraisal(engine::Rasterizer2D& r)
 {
     Bar(r, {80, 80}, {112, 112}, 16, Hex(0x5A3A22));
@@ -130,7 +140,7 @@ void DrawPointer(engine::Rasterizer2D& r)
 const std::map<std::string, std::function<void(engine::Rasterizer2D&)>>& Painters()
 {
     static const std::map<std::string, std::function<void(engine::Rasterizer2D&)>> painters = {
-        {"Coin", DrawCoin},       {"Diamond", DrawDiamond}, {"Energy", DrawEnergy}, {"Appraisal", DrawAppraisal},
+        {"Coin", DrawCoin},       {"Diamond", DrawDiamond}, {"Energy", DrawEnergy}, {"LevelPoints", DrawLevelPoints}, {"Appraisal", DrawAppraisal},
         {"Xray", DrawXray},       {"Kickout", DrawKickout}, {"Ad", DrawAd},         {"Empty", DrawEmpty},
         {"Pointer", DrawPointer}, {"Glow", DrawGlow},
     };

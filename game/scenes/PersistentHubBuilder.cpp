@@ -51,6 +51,7 @@
 #include "game/pawnshop/PawnShopPawnPeopleManager.h"
 #include "game/rewards/AdsManager.h"
 #include "game/rewards/AquirableManager.h"
+#include "game/rewards/RewardPictures.h"
 #include "game/rewards/RewardsDesignData.h"
 #include "game/rewards/UI_Panel_MultipleAdsWatchToGetProduct.h"
 #include "game/storage/ItemsDistributionManager.h"
@@ -226,6 +227,7 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
         return PernamentScene::instance ? PernamentScene::instance->pawnShopmanager.get() : nullptr;
     };
     WireRewards(*hub);
-    hub->ParticleToTargetPrefab = MakeRewardBurstTemplate();
+    hub->ParticleToTargetPrefab = MakeRewardBurstTemplate(
+        {RewardPicture("Diamond"), RewardPicture("Coin"), RewardPicture("Energy"), RewardPicture("LevelPoints")});
     return root;
 }

@@ -1,6 +1,7 @@
 #include "game/ui/UI_PanelTemplates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -43,6 +44,15 @@ engine::Text* PanelLabel(RectTransform* rect, float size, engine::Color color)
     t->color = color;
     t->raycastTarget = false;
     return t;
+}
+
+engine::Text* OneLineName(engine::Text* label)
+{
+    if (!label) return label;
+    label->SetWrap(false);
+    label->SetAutoSize(true, std::floor(label->fontSize() * 0.6f), label->fontSize());
+    label->SetEllipsis(true);
+    return label;
 }
 
 engine::Text* PanelKeyLabel(RectTransform* rect, LocalizationGroup group, int key, float size, engine::Color color,

@@ -44,6 +44,9 @@ engine::RectTransform* PanelNode(const std::string& name, engine::Transform* par
                                  engine::Vector2 size);
 // A centred label on rect that lets taps through.
 engine::Text* PanelLabel(engine::RectTransform* rect, float size, engine::Color color);
+// A label for a name: one line, shrunk down to 60% of its size to fit and cut
+// with "…" beyond that, never broken inside a word. Returns the label.
+engine::Text* OneLineName(engine::Text* label);
 // A label showing a text of the game's tables in the running language. A minimum size above
 // 0 lets long words shrink down to it.
 engine::Text* PanelKeyLabel(engine::RectTransform* rect, LocalizationGroup group, int key, float size,

@@ -30,6 +30,7 @@
 #include "game/storage/StorageItemClickable.h"
 #include "game/storage/StorageItemStageController.h"
 #include "game/storage/StorageObject.h"
+#include "game/storage/StorageObjectParent.h"
 #include "game/storage/StorageManagerGarage.h"
 #include "game/storage/StorageParentMover.h"
 #include "game/storage/StorageTutorialLink.h"
@@ -402,8 +403,13 @@ TEST_F(XrayScene, ASkipShowsEveryPictureAtOnceAndCleansUpThePopups)
     EXPECT_FALSE(xray->SkippableRoutine.valid());
     ASSERT_TRUE(engine.StepUntil([&] { return !xray->IsRunning(); }, 300));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    for (const ObjectBehingObject& record : xray->ObjectsBehingObjects)
+    for (const ObjectBehingObject& record : xray->ObjectsBehingObjects) {
         for (const auto& picture : record.UIPanels) EXPECT_FLOAT_EQ(picture->ParentTransform->localScale().x, 1.0f);
+        // The item whose pop the skip cut short rests at its own size.
+        if (record.storageObject && record.storageObject->StorageObjectParent) {
+            EXPECT_EQ(record.storageObject->StorageObjectParent->transform()->localScale(), engine::Vector3::one());
+        }
+    }
     EXPECT_EQ(Pictures(), 4);
     EXPECT_FLOAT_EQ(SkipParent()->localScale().x, 0.0f) << "the skip button hid again";
     EXPECT_EQ(xray->BiddingMenu->anchoredPosition(), engine::Vector2(0, 0));

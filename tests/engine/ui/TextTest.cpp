@@ -111,6 +111,36 @@ TEST_F(TextTest, BestFitShrinksAWordRatherThanSplitIt)
     EXPECT_GT(t->layout().brokenWords, 0);
 }
 
+// A name on one line: it shrinks first; what still runs past the box is cut
+// with an ellipsis, and a text that fits is left whole.
+TEST_F(TextTest, OneLineTooLongForItsBoxEndsInAnEllipsis)
+{
+    Text* probe = Label("Maximilian Stone", {10, 10}, 40);
+    probe->SetWrap(false);
+    const float whole = probe->preferredWidth();
+
+    Text* t = Label("Maximilian Stone", {whole * 0.5f, 60}, 40);
+    t->SetWrap(false);
+    t->SetEllipsis(true);
+    const std::vector<std::string> lines = LineLetters(t->layout());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_LE(t->layout().width, whole * 0.5f + 0.01f);
+    const std::u32string shown = DecodeUtf8(lines[0]);
+    ASSERT_GT(shown.size(), 1u);
+    EXPECT_EQ(shown.back(), U'\u2026');
+    EXPECT_EQ(lines[0].rfind("Maxi", 0), 0u) << lines[0];
+
+    // Shrinking comes first: at 60% of the size it fits whole.
+    t->SetAutoSize(true, 24, 40);
+    static_cast<RectTransform*>(t->transform())->SetSizeDelta({whole * 0.7f, 60});
+    EXPECT_EQ(LineLetters(t->layout()), std::vector<std::string>{"MaximilianStone"});
+
+    t->SetText("Zoe Tester");
+    static_cast<RectTransform*>(t->transform())->SetSizeDelta({whole, 60});
+    EXPECT_EQ(LineLetters(t->layout()), std::vector<std::string>{"ZoeTester"});
+    EXPECT_FLOAT_EQ(t->renderedFontSize(), 40);
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesInTheBox)
 {
     Text* t = Label("Hi", {600, 300});
