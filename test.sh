@@ -11,7 +11,7 @@ cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs" --timeout 300
 
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j "$jobs"
+cmake --build --preset asan -j "$jobs" --target test_programs
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The window tests stay out: their only reports are leaks inside libdbus and SDL. The

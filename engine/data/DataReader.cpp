@@ -1,5 +1,7 @@
 #include "engine/data/DataReader.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <sstream>
 
@@ -50,6 +52,56 @@ const nlohmann::json* DataReader::Field(std::string_view field, bool required) c
         return nullptr;
     }
     return &*it;
+}
+
+std::optional<size_t> DataReader::EnumIndex(const nlohmann::json* v, const std::string& path, size_t count,
+                                            const std::function<std::string_view(size_t)>& name,
+                                            const std::function<int64_t(size_t)>& number) const
+{
+    if (v->is_string()) {
+        const auto& s = v->get_ref<const std::string&>();
+        for (size_t i = 0; i < count; ++i)
+            if (name(i) == s) return i;
+        context_->errors->push_back({file(), path, "unknown value \"" + s + "\""});
+        return std::nullopt;
+    }
+    if (v->is_number_integer()) {
+        int64_t n = v->get<int64_t>();
+        for (size_t i = 0; i < count; ++i)
+            if (number(i) == n) return i;
+        context_->errors->push_back({file(), path, "unknown value " + std::to_string(n)});
+        return std::nullopt;
+    }
+    TypeError(path, "a name or a number", *v);
+    return std::nullopt;
+}
+
+const nlohmann::json* DataReader::ObjectField(std::string_view field) const
+{
+    const nlohmann::json* v = Field(field, true);
+    if (v && !v->is_object()) {
+        TypeError(Child(field), "an object", *v);
+        return nullptr;
+    }
+    return v;
+}
+
+std::vector<DataReader> DataReader::Elements(std::string_view field, size_t minCount) const
+{
+    std::vector<DataReader> out;
+    const nlohmann::json* v = Field(field, true);
+    if (!v) return out;
+    std::string p = Child(field);
+    if (!v->is_array()) {
+        TypeError(p, "a list", *v);
+        return out;
+    }
+    if (v->size() < minCount)
+        context_->errors->push_back(
+            {file(), p, "has " + std::to_string(v->size()) + " entries, at least " + std::to_string(minCount) + " expected"});
+    out.reserve(v->size());
+    for (size_t i = 0; i < v->size(); ++i) out.emplace_back((*v)[i], p + "[" + std::to_string(i) + "]", context_);
+    return out;
 }
 
 namespace {

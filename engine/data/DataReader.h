@@ -26,7 +26,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/data/EnumNames.h"
@@ -158,8 +158,17 @@ private:
     std::string StringOf(const nlohmann::json& v, const std::string& path, bool allowEmpty) const;
     std::optional<std::string> IdOf(const nlohmann::json* v, const std::string& path) const;
     void AddRef(std::type_index type, std::string id, std::shared_ptr<detail::RefSlot> slot, const std::string& path) const;
+    // Which of count values (name(i), number(i)) the node names, by name or by number;
+    // nullopt with the error added when none.
+    std::optional<size_t> EnumIndex(const nlohmann::json* v, const std::string& path, size_t count,
+                                    const std::function<std::string_view(size_t)>& name,
+                                    const std::function<int64_t(size_t)>& number) const;
     template <typename E>
-    E EnumOf(const nlohmann::json& v, const std::string& path, const EnumNames<E>& names) const;
+    E EnumOf(const nlohmann::json* v, const std::string& path, const EnumNames<E>& names) const;
+    // The field as an object (null with the error added when missing or no object).
+    const nlohmann::json* ObjectField(std::string_view field) const;
+    // The readers of a list's elements, the length checked against minCount.
+    std::vector<DataReader> Elements(std::string_view field, size_t minCount) const;
 
     const nlohmann::json& node_;
     std::string path_;
@@ -169,25 +178,13 @@ private:
 // ---- templates ----------------------------------------------------------
 
 template <typename E>
-E DataReader::EnumOf(const nlohmann::json& v, const std::string& path, const EnumNames<E>& names) const
+E DataReader::EnumOf(const nlohmann::json* v, const std::string& path, const EnumNames<E>& names) const
 {
-    E fallback = names.empty() ? E{} : names.front().second;
-    if (v.is_string()) {
-        const auto& s = v.get_ref<const std::string&>();
-        for (const auto& [name, value] : names)
-            if (name == s) return value;
-        context_->errors->push_back({file(), path, "unknown value \"" + s + "\""});
-        return fallback;
-    }
-    if (v.is_number_integer()) {
-        int64_t n = v.get<int64_t>();
-        for (const auto& [name, value] : names)
-            if (static_cast<int64_t>(value) == n) return value;
-        context_->errors->push_back({file(), path, "unknown value " + std::to_string(n)});
-        return fallback;
-    }
-    TypeError(path, "a name or a number", v);
-    return fallback;
+    const auto at = EnumIndex(
+        v, path, names.size(), [&names](size_t i) { return names[i].first; },
+        [&names](size_t i) { return static_cast<int64_t>(names[i].second); });
+    if (at) return names[*at].second;
+    return names.empty() ? E{} : names.front().second;
 }
 
 template <typename E>
@@ -195,13 +192,13 @@ E DataReader::Enum(std::string_view field, const EnumNames<E>& names) const
 {
     const nlohmann::json* v = Field(field, true);
     if (!v) return names.empty() ? E{} : names.front().second;
-    return EnumOf(*v, Child(field), names);
+    return EnumOf(v, Child(field), names);
 }
 
 template <typename E>
 E DataReader::AsEnum(const EnumNames<E>& names) const
 {
-    return EnumOf(node_, path_, names);
+    return EnumOf(&node_, path_, names);
 }
 
 template <typename T>
@@ -232,36 +229,19 @@ DataRef<T> DataReader::AsReference() const
 template <typename T>
 T DataReader::Object(std::string_view field, const std::function<T(DataReader&)>& fn) const
 {
-    const nlohmann::json* v = Field(field, true);
+    const nlohmann::json* v = ObjectField(field);
     if (!v) return T{};
-    std::string p = Child(field);
-    if (!v->is_object()) {
-        TypeError(p, "an object", *v);
-        return T{};
-    }
-    DataReader child(*v, p, context_);
+    DataReader child(*v, Child(field), context_);
     return fn(child);
 }
 
 template <typename T>
 std::vector<T> DataReader::List(std::string_view field, const std::function<T(DataReader&)>& fn, size_t minCount) const
 {
+    std::vector<DataReader> elements = Elements(field, minCount);
     std::vector<T> out;
-    const nlohmann::json* v = Field(field, true);
-    if (!v) return out;
-    std::string p = Child(field);
-    if (!v->is_array()) {
-        TypeError(p, "a list", *v);
-        return out;
-    }
-    if (v->size() < minCount)
-        context_->errors->push_back(
-            {file(), p, "has " + std::to_string(v->size()) + " entries, at least " + std::to_string(minCount) + " expected"});
-    out.reserve(v->size());
-    for (size_t i = 0; i < v->size(); ++i) {
-        DataReader child((*v)[i], p + "[" + std::to_string(i) + "]", context_);
-        out.push_back(fn(child));
-    }
+    out.reserve(elements.size());
+    for (DataReader& e : elements) out.push_back(fn(e));
     return out;
 }
 

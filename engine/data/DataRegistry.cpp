@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Resources.h"
 
 namespace engine {
@@ -30,7 +32,7 @@ DataRegistry::Store& DataRegistry::StoreOf(std::type_index type, const char* man
     return s;
 }
 
-bool DataRegistry::Parse(const std::string& fileName, const std::string* text, nlohmann::json& doc,
+bool DataRegistry::Parse(const std::string& fileName, const std::string* text, std::shared_ptr<nlohmann::json>& parsed,
                          std::vector<Entry>& out)
 {
     std::string content;
@@ -48,6 +50,8 @@ bool DataRegistry::Parse(const std::string& fileName, const std::string* text, n
         s << in.rdbuf();
         content = s.str();
     }
+    parsed = std::make_shared<nlohmann::json>();
+    nlohmann::json& doc = *parsed;
     try {
         doc = nlohmann::json::parse(content);
     } catch (const nlohmann::json::exception& ex) {  // also a number beyond a double's range

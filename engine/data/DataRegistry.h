@@ -73,7 +73,8 @@ private:
     };
     // Parses and splits a file into record nodes; errors for a missing file,
     // bad JSON, missing or repeated ids.
-    bool Parse(const std::string& fileName, const std::string* text, nlohmann::json& doc, std::vector<Entry>& out);
+    bool Parse(const std::string& fileName, const std::string* text, std::shared_ptr<nlohmann::json>& doc,
+               std::vector<Entry>& out);
     Store& StoreOf(std::type_index type, const char* mangledName);
     void Add(Store& store, const std::string& file, const Entry& e, std::shared_ptr<const void> record);
     template <typename T>
@@ -90,7 +91,7 @@ private:
 template <typename T>
 bool DataRegistry::Read(const std::string& fileName, const std::string* text, const ReadFn<T>& read)
 {
-    nlohmann::json doc;
+    std::shared_ptr<nlohmann::json> doc;  // the entries point into it
     std::vector<Entry> entries;
     if (!Parse(fileName, text, doc, entries)) return false;
     Store& store = StoreOf(typeid(T), typeid(T).name());
