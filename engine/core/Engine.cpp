@@ -4,7 +4,6 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Device.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -58,12 +57,26 @@ void Engine::RemoveSystem(EngineSystem* system)
     systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
+namespace {
+std::vector<void (*)()>& FrameStartHooks()
+{
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+} // namespace
+
+void Engine::AddFrameStartHook(void (*hook)())
+{
+    auto& hooks = FrameStartHooks();
+    if (std::find(hooks.begin(), hooks.end(), hook) == hooks.end()) hooks.push_back(hook);
+}
+
 void Engine::Step(double unscaledDelta)
 {
     Time::Advance(unscaledDelta);
     // This frame's pointer events and back key, for every kind of run (window, script, test).
     Input::NewFrame();
-    Device::NewFrame();
+    for (void (*hook)() : FrameStartHooks()) hook();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnFrameStart();
     SceneManager::Get().ProcessPending();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();

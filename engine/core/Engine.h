@@ -48,6 +48,9 @@ public:
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // A step every engine takes at the start of each frame, for the folders above this one
+    // (the device's back key), registered once per program.
+    static void AddFrameStartHook(void (*hook)());
 
     // Application events, sent to every active enabled component.
     void SendApplicationPause(bool paused);

@@ -64,6 +64,7 @@ public:
     Matrix4x4 LocalToPixel(const UiDrawContext& ctx) const;
 
     void Draw(UiDrawContext& ctx) override;
+    bool DrawsItsRect() const override { return false; }
 
 protected:
     virtual void OnPopulateMesh(VertexHelper& vh);

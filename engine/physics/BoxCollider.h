@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

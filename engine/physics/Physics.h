@@ -9,7 +9,7 @@
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Layers.h"
 
 namespace engine {

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 
 namespace {
@@ -179,6 +181,8 @@ void Device::ClearOrientation()
 
 void Device::PressBack()
 {
+    // The engine turns a press into a frame's BackKeyDown once one was ever pressed.
+    Engine::AddFrameStartHook(&Device::NewFrame);
     std::lock_guard lock(g_mutex);
     g_state.backPending = true;
 }

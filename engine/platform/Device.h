@@ -52,7 +52,7 @@ public:
     // frame. Several presses before one frame count once.
     static void PressBack();
     static bool BackKeyDown();
-    static void NewFrame(); // the engine calls this at the start of every frame
+    static void NewFrame(); // the engine calls this at the start of every frame, once a press was made
 
     static void RequestQuit();
     static bool QuitRequested();

@@ -14,7 +14,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Layers.h"
 
 namespace engine {

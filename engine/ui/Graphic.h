@@ -42,6 +42,9 @@ public:
     // The ray cast already found the point inside the rectangle; a graphic may
     // still refuse it (transparent pixels of an image).
     virtual bool IsRaycastLocationValid(Vector2 localPoint) const;
+    // Whether it draws within its rectangle, as the layout check takes it; a graphic that
+    // draws a mesh of its own shape says no.
+    virtual bool DrawsItsRect() const { return true; }
 
 protected:
     // Colour with the tint and group alpha applied.

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
-#include "engine/fx/MeshGraphic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -128,7 +127,7 @@ public:
     {
         Graphic* g = v.graphic;
         RectTransform* rt = g->rectTransform();
-        if (v.hidden || v.clip.empty() || !rt || dynamic_cast<MeshGraphic*>(g)) return;
+        if (v.hidden || v.clip.empty() || !rt || !g->DrawsItsRect()) return;
         const float alpha = v.alpha * g->color.a;
         if (alpha < kVisibleAlpha) return;
         const Matrix4x4 m = *v.worldToPixel * rt->localToWorldMatrix();

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "HubStart.h"
+#include "tests/core/HubStart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "HubStart.h"
+#include "tests/core/HubStart.h"
 #include "engine/core/Log.h"
 #include "game/counters/LevelUpManager.h"
 #include "game/core/PlayerPrefs.h"

@@ -1,7 +1,7 @@
 // Building each saved record from scratch, with the values of the formatter's JSON view, must
 // give the formatter's bytes: this pins the metadata, id order and library placement.
 
-#include "Fixtures.h"
+#include "tests/engine/serial/Fixtures.h"
 #include "engine/serial/NrbfBuilder.h"
 #include "engine/serial/NrbfWriter.h"
 

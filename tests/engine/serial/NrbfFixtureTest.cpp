@@ -1,7 +1,7 @@
 // Every stream the formatter wrote for the saved records: the reader's view must equal the
 // formatter's own JSON, and writing the decoded graph must give the very same bytes.
 
-#include "Fixtures.h"
+#include "tests/engine/serial/Fixtures.h"
 #include "engine/serial/NrbfJson.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"

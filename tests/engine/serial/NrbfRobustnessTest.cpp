@@ -2,7 +2,7 @@
 // graph or an error, never a crash (this runs under the sanitisers), and what it does accept
 // must print and write back into a stream it accepts again.
 
-#include "Fixtures.h"
+#include "tests/engine/serial/Fixtures.h"
 #include "engine/serial/NrbfJson.h"
 #include "engine/serial/NrbfReader.h"
 #include "engine/serial/NrbfWriter.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rasterizer2D.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 

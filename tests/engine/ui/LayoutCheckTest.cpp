@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "UiTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"

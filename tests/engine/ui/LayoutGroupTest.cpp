@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "UiTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "UiTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Text.h"

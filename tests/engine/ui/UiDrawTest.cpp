@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "UiTestSupport.h"
+#include "tests/engine/ui/UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/render/Camera.h"
