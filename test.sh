@@ -6,11 +6,13 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh xvfb xauth
 jobs=$(nproc)
 
-cmake --preset release >/dev/null
+# Precompiled headers: a third less compile time from nothing, which test.sh mostly builds from
+# (ccache, which work trees share, cannot share them, so the presets leave them off).
+cmake --preset release -DSTORAGE_PCH=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs" --timeout 300
 
-cmake --preset asan >/dev/null
+cmake --preset asan -DSTORAGE_PCH=ON >/dev/null
 cmake --build --preset asan -j "$jobs" --target test_programs
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -105,8 +105,9 @@ Font::Search Font::DefaultSearch()
         s.folders.push_back(std::string(home) + "/.local/share/fonts");
         s.folders.push_back(std::string(home) + "/.fonts");
     }
-    s.folders.push_back("/usr/share/fonts");
-    s.folders.push_back("/usr/local/share/fonts");
+    // From a table: g++ 12 sees a false overflow in a literal pushed straight into the list.
+    static const char* const kSystemFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
+    for (const char* folder : kSystemFolders) s.folders.emplace_back(folder);
     return s;
 }
 
