@@ -23,16 +23,4 @@ for run in "a:$status_a" "b:$status_b"; do
 done
 [ "$refused" -eq 1 ] || { echo "$refused of the two runs were refused, expected one"; cat "$dir"/*.log; exit 1; }
 
-python3 - "$dir/store" "$bin/nrbf-dump" <<'PY'
-import json, os, subprocess, sys
-folder, dump = sys.argv[1], sys.argv[2]
-store = json.load(open(folder + "/preferences.json"))
-slots = ["TimeStampData", "CityData", "PlayerData", "AllObjects", "TutorialProgress", "globalSettings", "leagueData", "pawnShopData"]
-for s in slots:
-    if subprocess.run([dump], input=store.get(s, ""), capture_output=True, text=True).returncode != 0:
-        sys.exit("slot %s is not whole" % s)
-left = sorted(f for f in os.listdir(folder) if f not in ("preferences.json", "game.lock"))
-if left:
-    sys.exit("left in the data folder: %s" % left)
-print("one run refused, the store whole")
-PY
+python3 "$here/lib/whole_store_check.py" "$dir/store" "$bin/nrbf-dump" --alone

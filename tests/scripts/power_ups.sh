@@ -26,30 +26,7 @@ game run --headless --check-layout --seed "$seed" --script "$here/power_ups.txt"
   --data-dir "$dir/store"
 expect_shots "$out" $shots
 
-python3 - "$dir" "$bin/nrbf-dump" <<'PY'
-import re, sys
-from store import slot
-dir, dump = sys.argv[1], sys.argv[2]
-
-def player(store):
-    return slot(store, "PlayerData", dump)
-
-first, after = player(dir + "/first"), player(dir + "/store")
-log = open(dir + "/run.log").read()
-drawn = re.findall(r"Free power-up drawn: (\w+)", log)
-if len(drawn) != 1:
-    sys.exit("the free offer drew %d power-ups instead of one:\n%s" % (len(drawn), log))
-spent = {"Apprisal": 1, "Xray": 0, "Kickof": 1}
-errors = []
-for kind in ["Apprisal", "Xray", "Kickof"]:
-    field = "Powerup%sCount" % kind
-    want = first[field] - spent[kind] + (1 if drawn[0] == kind else 0)
-    if after[field] != want:
-        errors.append("%s %d, expected %d" % (field, after[field], want))
-if errors:
-    sys.exit("the store does not hold the power-ups used: " + "; ".join(errors) + "\n" + log)
-print("one appraisal and one kick-out spent, one %s won: the store holds it" % drawn[0])
-PY
+python3 "$here/lib/power_ups_check.py" "$dir" "$bin/nrbf-dump"
 
 # The window run, same seed, fixed frames: the same screens.
 [ "$window" = 1 ] || exit 0

@@ -15,22 +15,7 @@ game run --headless --check-layout --seed "$seed" --script "$here/xray.txt" --sc
   --data-dir "$dir/store"
 expect_shots "$out" $shots
 
-python3 - "$dir" "$bin/nrbf-dump" <<'PY'
-import re, sys
-from store import slot
-dir, dump = sys.argv[1], sys.argv[2]
-
-first, after = slot(dir + "/first", "PlayerData", dump), slot(dir + "/store", "PlayerData", dump)
-log = open(dir + "/run.log").read()
-drawn = re.findall(r"Free power-up drawn: (\w+)", log)
-want = first["PowerupXrayCount"] - 1 + (1 if drawn == ["Xray"] else 0)
-if after["PowerupXrayCount"] != want:
-    sys.exit("X-rays %d after one use, expected %d:\n%s" % (after["PowerupXrayCount"], want, log))
-shown = re.findall(r"X-ray presents (\d+) things? in (\d+) pictures?", log)
-if not shown:
-    sys.exit("the X-ray presented nothing:\n" + log)
-print("one X-ray spent; it presented %s things in %s pictures" % shown[0])
-PY
+python3 "$here/lib/xray_check.py" "$dir" "$bin/nrbf-dump"
 
 have_window || exit 0
 "$bin/store-prep" "$dir/window" lessons-done
