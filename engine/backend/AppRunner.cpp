@@ -109,6 +109,7 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
     // ones it shows: most of a long run is waiting, and drawing is nearly all of its time.
     const bool skipUnseen = !realTime && player && options.screenshotEvery <= 0;
     int failures = 0;
+    int failuresShown = 0;
     int64_t frame = 0;
     auto last = std::chrono::steady_clock::now();
     auto lastPresent = last;
@@ -136,6 +137,14 @@ int AppRunner::Run(const AppOptions& options, const Setup& setup)
         engine.Step(delta);
         ++frame;
         if (player) player->AfterFrame(delta);
+        // A step that failed (an object that never came) is most often a routine stuck on a wait.
+        if (player && player->failures() > failuresShown) {
+            failuresShown = player->failures();
+            const std::vector<std::string> routines = engine.DescribeRoutines();
+            Log::Error(routines.empty() ? "no routine was running when the step failed"
+                                        : "routines running when the step failed:");
+            for (const std::string& line : routines) Log::Error("  " + line);
+        }
         if (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0)
             if (!files.WriteNumberedFrame(Screen::frame(), frame)) ++failures;
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -64,6 +65,8 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
 
     size_t RunningRoutineCount() const;
+    // What every live routine waits on, one line each (see RoutineScheduler::Describe).
+    std::vector<std::string> DescribeRoutines() const { return routines_.Describe(); }
     size_t LiveObjectCount() const { return liveObjects_; }
 
     // ---- internals used by the core classes -------------------------------

@@ -81,6 +81,17 @@ RoutineState::~RoutineState() { DestroyFrames(); }
 
 int64_t RoutineState::Frame() const { return clock->frame(); }
 
+std::string RoutineState::Name() const
+{
+    std::string name;
+    for (Routine::Handle h : stack) {
+        if (!h) continue;
+        if (!name.empty()) name += " > ";
+        name += h.promise().name;
+    }
+    return name.empty() ? std::string("a routine") : name;
+}
+
 void RoutineState::WaitUntil(std::function<bool()> pred)
 {
     wait = WaitKind::Predicate;

@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -34,6 +35,12 @@ public:
     struct promise_type {
         RoutineState* state = nullptr;
         std::exception_ptr error;
+        const char* name;  // the function that made the routine
+
+        // The default argument is taken where the coroutine makes its promise: in its own body.
+        // The tag keeps a coroutine's own arguments from ever choosing this constructor.
+        struct Named {};
+        promise_type(Named = {}, const char* function = __builtin_FUNCTION()) : name(function) {}
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
@@ -134,6 +141,8 @@ struct RoutineState {
     int64_t Frame() const;
     // Waits from the next frame on until pred holds.
     void WaitUntil(std::function<bool()> pred);
+    // "Outer > Inner": the functions of the routine and of those it runs inline, outermost first.
+    std::string Name() const;
 };
 
 // ---- waits ----------------------------------------------------------------

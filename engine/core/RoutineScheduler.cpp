@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -159,6 +160,35 @@ size_t RoutineScheduler::RunningCount() const
 {
     return static_cast<size_t>(
         std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished; }));
+}
+
+std::vector<std::string> RoutineScheduler::Describe() const
+{
+    std::vector<std::string> out;
+    for (const auto& s : routines_) {
+        if (!s || s->finished) continue;
+        std::string line = s->Name();
+        if (Component* host = s->host.get()) {
+            GameObject* go = host->gameObject();
+            line += " on " + (go ? "'" + go->name + "'" : std::string("a component"));
+        }
+        const double now = s->wait == WaitKind::RealTime ? clock_.realTime() : clock_.gameTime();
+        switch (s->wait) {
+        case WaitKind::None: line += ": running"; break;
+        case WaitKind::NextFrame: line += ": waits for the next frame"; break;
+        case WaitKind::GameTime: line += Log::Str(": waits ", s->until - now, " s of game time more"); break;
+        case WaitKind::RealTime: line += Log::Str(": waits ", s->until - now, " s of real time more"); break;
+        case WaitKind::Predicate:
+            line += Log::Str(": waits until its condition holds, since frame ", s->waitFrame);
+            break;
+        case WaitKind::EndOfFrame: line += ": waits for the end of the frame"; break;
+        case WaitKind::Other:
+            line += ": waits for " + (s->other ? s->other->Name() : std::string("another routine")) + " to end";
+            break;
+        }
+        out.push_back(line);
+    }
+    return out;
 }
 
 } // namespace engine

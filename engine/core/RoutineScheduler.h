@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -51,6 +52,8 @@ public:
     void Clear();
 
     size_t RunningCount() const;
+    // One line a live routine, in start order: its name, its host and what it waits on.
+    std::vector<std::string> Describe() const;
     const RoutineClock& clock() const { return clock_; }
 
 private:

@@ -164,6 +164,45 @@ TEST_F(AppRunnerTest, FramesOptionStopsTheRunAndEveryNthFrameIsWritten)
     EXPECT_FALSE(fs::exists(dir / "shots" / "frame_000007.png"));
 }
 
+// A routine that waits for a panel that never opens, started by a component of the scene.
+Routine WaitsForThePanel()
+{
+    co_await Until([] { return false; });
+}
+
+Routine OpensTheDoor()
+{
+    co_await WaitsForThePanel();
+}
+
+class Door : public Component {
+public:
+    void Start() override
+    {
+        StartRoutine(OpensTheDoor());
+        StartRoutine(Creaks());
+    }
+    static Routine Creaks() { co_await Seconds(100); }
+};
+
+void BuildDoorScene(Engine& engine, const AppOptions& options)
+{
+    BuildScene(engine, options);
+    GameObject::Create("Front door")->AddComponent<Door>();
+}
+
+TEST_F(AppRunnerTest, AFailedStepShowsWhatEveryRoutineWaitsOn)
+{
+    AppOptions o = Headless();
+    LogCapture log;
+    o.scriptPath = Script("wait-object 0.5 Panel\n");
+    o.findObject = [](const std::string&) { return false; };
+    EXPECT_EQ(AppRunner::Run(o, BuildDoorScene), 1);
+    EXPECT_TRUE(log.Contains("routines running when the step failed:"));
+    EXPECT_TRUE(log.Contains("OpensTheDoor > WaitsForThePanel on 'Front door': waits until its condition holds"));
+    EXPECT_TRUE(log.Contains("Creaks on 'Front door': waits 99."));
+}
+
 TEST_F(AppRunnerTest, ExitCodesTellMalformedScriptsFromFailedSteps)
 {
     AppOptions o = Headless();
