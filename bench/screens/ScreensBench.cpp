@@ -6,7 +6,9 @@
 // All screens run in one program, in the order a player reaches them, so
 // their figures can be compared side by side.
 //
-//   BM_Screen/NAME    one whole frame's drawing of screen NAME
+//   BM_Screen/NAME    one whole frame's drawing of screen NAME; where the system lets a
+//                     program count its own instructions, "instructions" per frame too (a
+//                     figure that a busy machine does not blur)
 //
 // A screen the run does not reach is reported as an error of its benchmark. With
 // SCREENS_BENCH_FRAMES=DIR each screen's frame is also written as DIR/NAME.png, to
@@ -18,6 +20,9 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <linux/perf_event.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +184,34 @@ struct BenchedScreen {
     std::string name;
 };
 
+// The instructions this thread runs in user space; -1 where they cannot be counted.
+class InstructionCounter {
+public:
+    InstructionCounter()
+    {
+        perf_event_attr attr{};
+        attr.type = PERF_TYPE_HARDWARE;
+        attr.size = sizeof attr;
+        attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+        attr.exclude_kernel = 1;
+        attr.exclude_hv = 1;
+        fd_ = static_cast<int>(::syscall(SYS_perf_event_open, &attr, 0, -1, -1, 0));
+    }
+    ~InstructionCounter()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int64_t Read() const
+    {
+        int64_t value = -1;
+        if (fd_ < 0 || ::read(fd_, &value, sizeof value) != static_cast<ssize_t>(sizeof value)) return -1;
+        return value;
+    }
+
+private:
+    int fd_ = -1;
+};
+
 std::unique_ptr<ScriptedRun> g_run;
 const Road* g_runRoad = nullptr;
 
@@ -193,10 +226,15 @@ void DrawScreen(benchmark::State& state, const BenchedScreen& screen)
         state.SkipWithError(("the run did not reach " + screen.shot).c_str());
         return;
     }
+    static const InstructionCounter counter;
+    const int64_t before = counter.Read();
     for (auto _ : state) {
         engine::FrameRenderer::RenderFrame();
         benchmark::ClobberMemory();
     }
+    const int64_t after = counter.Read();
+    if (before >= 0 && after >= before && state.iterations() > 0)
+        state.counters["instructions"] = static_cast<double>(after - before) / static_cast<double>(state.iterations());
     if (const char* dir = std::getenv("SCREENS_BENCH_FRAMES"))
         engine::HeadlessBackend(dir).WriteScreenshot(engine::Screen::frame(), screen.name);
 }

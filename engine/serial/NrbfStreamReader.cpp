@@ -96,9 +96,10 @@ bool StreamReader::BoolArray(int32_t id, std::vector<uint8_t>& values)
     if (U8() != 15 || !Expect(id) || !Raw(length) || length < 0 ||
         U8() != static_cast<int>(PrimitiveType::Boolean) || static_cast<size_t>(length) > Left())
         return false;
-    values.resize(static_cast<size_t>(length));
+    // A copy, then each byte made 0 or 1 (through local pointers only, so the loop runs wide).
+    values.assign(p_, p_ + length);
     uint8_t* v = values.data();
-    for (size_t i = 0; i < values.size(); ++i) v[i] = p_[i] != 0;
+    for (size_t i = 0, n = values.size(); i < n; ++i) v[i] = v[i] != 0;
     p_ += length;
     return true;
 }

@@ -153,7 +153,8 @@ void StreamWriter::BoolArray(int32_t id, std::span<const uint8_t> values)
     const size_t at = out_.size();
     out_.resize(at + values.size());
     uint8_t* p = out_.data() + at;
-    for (size_t i = 0; i < values.size(); ++i) p[i] = values[i] != 0;
+    const uint8_t* in = values.data();
+    for (size_t i = 0, n = values.size(); i < n; ++i) p[i] = in[i] != 0;
 }
 
 void StreamWriter::DateTimeArray(int32_t id, int32_t length)

@@ -103,7 +103,14 @@ void PernamentScene::AwakeInitialize()
 void PernamentScene::StartInitialize()
 {
     RunPhase(false);
-    ReleaseWrites();
+    // The first frame is drawn before the held writes (a first start's records) go to disk.
+    StartRoutine(ReleaseWritesAfterFrame(engine::Ref<PernamentScene>(this)));
+}
+
+engine::Routine PernamentScene::ReleaseWritesAfterFrame(engine::Ref<PernamentScene> self)
+{
+    co_await engine::EndOfFrame();
+    if (self) self->ReleaseWrites();
 }
 
 void PernamentScene::ReleaseWrites()

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/core/DataManagersTypes.h"
 
 class ParticleToTarget;
@@ -101,12 +102,14 @@ public:
     void OnDestroy() override;
 
 private:
-    // The save manager holds its disk writes through the start-up phases: a first start
-    // stores all its records, and whatever the managers change while starting, at once.
+    // The save manager holds its disk writes through the start-up phases and the first frame:
+    // a first start stores all its records, and whatever the managers change while starting,
+    // at once, right after that frame is drawn.
     bool writesHeld_ = false;
     void AwakeInitialize();
     void StartInitialize();
     void RunPhase(bool first);
     void ReleaseWrites();
+    static engine::Routine ReleaseWritesAfterFrame(engine::Ref<PernamentScene> self);
 
 };

@@ -126,18 +126,9 @@ bool StorageDesignData::Load(const std::filesystem::path& dataDir)
     sources.collections = read(CollectionsFile);
     sources.settings = read(SettingsFile);
     sources.cities = read(CitiesFile);
+    // An item's model and picture are read when first shown (a missing one is logged then and
+    // the item goes without); the data tests check that every one is there.
     LoadSources(sources);
-
-    // Every item's model description and picture must be there.
-    for (const StorageObjectSO* item : items_) {
-        const std::string& file = itemFileOf_[item];
-        auto missing = [&](const char* field, const std::filesystem::path& path) {
-            errors_.push_back({file, item->NameForChecking + "." + field, "no file " + path.string()});
-        };
-        if (!std::filesystem::is_regular_file(root / (item->AssetRef.path + ".json")))
-            missing("AssetRef", root / (item->AssetRef.path + ".json"));
-        if (!std::filesystem::is_regular_file(root / item->ObjectSprite.path)) missing("ObjectSprite", root / item->ObjectSprite.path);
-    }
     errors_.insert(errors_.begin(), fileErrors.begin(), fileErrors.end());
     return ok();
 }

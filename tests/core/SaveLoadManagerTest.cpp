@@ -432,6 +432,36 @@ TEST(SaveStoreOnDisk, OneDamagedSlotLeavesTheOtherSlotsAsSaved)
     fs::remove_all(dir);
 }
 
+// A first start draws its first frame before its records go to disk, and stores them in
+// one write right after that frame, not again on the next.
+TEST(SaveStoreOnDisk, AFirstStartDrawsItsFirstFrameBeforeWritingItsRecords)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / fs::path("first-frame-store").concat(std::to_string(::getpid()));
+    fs::remove_all(dir);
+    PlayerPrefs::Open(dir.string());
+    struct WritesAtDraw : engine::EngineSystem {
+        std::vector<int> seen;
+        void OnRender() override { seen.push_back(PlayerPrefs::Store().WriteCount()); }
+    } probe;
+    {
+        engine::Engine engine;
+        engine.AddSystem(&probe);
+        engine::SceneManager::Get().Register("Hub", [](engine::Scene& s) { BuildPersistentHub(s); });
+        engine::SceneManager::Get().LoadSceneNow("Hub");
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(PlayerPrefs::Store().WriteCount(), 1) << "the first frame ends with the records stored";
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(probe.seen, (std::vector<int>{0, 1}));
+        EXPECT_EQ(PlayerPrefs::Store().Keys().size(), static_cast<size_t>(SaveLoadThisCount));
+        engine.RemoveSystem(&probe);
+        engine::SceneManager::Get().Clear();
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir / "preferences.json"));
+    PlayerPrefs::UseInMemory();
+    fs::remove_all(dir);
+}
+
 TEST(SaveStoreOnDisk, FirstStartAndEachSaveAreOneWriteOfOnlyTheChangedSlots)
 {
     namespace fs = std::filesystem;
