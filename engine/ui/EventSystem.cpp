@@ -296,6 +296,19 @@ bool EventSystem::CanTap(GameObject* target)
     if (hits.empty()) return false;
     GameObject* handler = FindHandlerUpwards(hits.front().gameObject.get(), PointerEventKind::Click);
     if (!handler) return false;
+    // A forwarder on top hands the tap to its target when that lies under the point too.
+    for (const auto& c : handler->components()) {
+        auto* forwarder = dynamic_cast<PointerForwarder*>(c.get());
+        GameObject* through = forwarder && c->enabled() ? forwarder->forwardTarget() : nullptr;
+        if (!through) continue;
+        for (const RaycastResult& hit : hits)
+            if (hit.gameObject.get() == through) {
+                handler = FindHandlerUpwards(through, PointerEventKind::Click);
+                break;
+            }
+        break;
+    }
+    if (!handler) return false;
     if (auto* control = handler->GetComponent<Selectable>(); control && !control->IsInteractable()) return false;
     return handler->transform()->IsChildOf(target->transform()) || target->transform()->IsChildOf(handler->transform());
 }

@@ -72,6 +72,14 @@ public:
     virtual ~EndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+// An object that passes the taps it gets on to another one lying beneath it (a hole
+// in a dimmed overlay over the one control the player may use). Tap checks follow it.
+class PointerForwarder {
+public:
+    virtual ~PointerForwarder() = default;
+    // Where the taps go now; null while it forwards nothing.
+    virtual GameObject* forwardTarget() const = 0;
+};
 // Keyboard focus (text entry): the selected object receives typed text.
 class SelectHandler {
 public:
@@ -122,7 +130,7 @@ public:
     GameObject* TapObject(GameObject* target);
     // True when a tap at the centre of the object would click it (or the control it
     // is part of): it is active, has a size on the screen, nothing that takes taps lies
-    // over it there and the control takes input.
+    // over it there (or what lies over it forwards the tap to it) and the control takes input.
     bool CanTap(GameObject* target);
     // The centre of the object's rectangle in screen pixels; false for an object
     // without a rectangle or one scaled to nothing.

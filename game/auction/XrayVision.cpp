@@ -132,7 +132,7 @@ void XrayVision::InstantiateXrayPanels(std::vector<ObjectBehingObject>& records)
             }
             picture->Initialze(XrayShowMethod, thing);
             record.AddUIPanel(picture);
-            if (lesson && thing && thing == StorageTutorialLink::XrayTutorialStorageObject)
+            if (lesson && thing && thing == StorageTutorialLink::XrayTutorialItem())
                 Level2XrayBoxedObjectUIPanel = picture;
         }
 }
@@ -153,8 +153,20 @@ Routine XrayVision::SkippablePlayRoutineStart()
     if (!self) co_return;
     // The power-up lesson then points at the lesson item's picture.
     if (AuctionTutorial* tutorial = GamePlayManager::Tutorial();
-        tutorial && GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction))
+        tutorial && GamePlayManager::CanIRunGlobalTutorial(TutorialProgressGlobal::PowerUpsIntroduction)) {
+        // The item's name for the bubble and its picture for the hole.
+        using Kind = TutorialCustomDataWhatToFill;
+        if (const StorageObjectSO* item = StorageTutorialLink::XrayTutorialItem())
+            tutorial->FillCustomData(AuctionTutorialStep::XrayIntroductionPart3, Kind::TextBubbleLocalisedData,
+                                     std::shared_ptr<LocalizationEnumClass>(
+                                         std::make_shared<LocalizatianStorageObjectsNames>(item->LocalizedNamesEnum.ObjectNameEnum)),
+                                     -1);
+        if (UI_XrayViewPanel* picture = self->Level2XrayBoxedObjectUIPanel.get())
+            tutorial->FillCustomData(AuctionTutorialStep::XrayIntroductionPart3, Kind::FocusFillPositionRect,
+                                     engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(picture->transform())),
+                                     -1);
         co_await tutorial->RunIfAvailable(AuctionTutorialStep::XrayIntroductionPart3);
+    }
     if (!self) co_return;
     hold_.Release();
     running_ = false;

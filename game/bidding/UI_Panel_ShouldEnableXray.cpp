@@ -49,6 +49,8 @@ Routine UI_Panel_ShouldEnableXray::CloseAtOnce(Ref<UI_Panel_ShouldEnableXray> se
     if (self && self->badInput_) self->ClearPanelRoutine();
     co_await engine::NextFrame();
     if (!self || self->badInput_) co_return;
+    GamePlayManager::FillPowerUpLessonStep(1, AuctionTutorialStep::XrayIntroductionPart2,
+                                           TutorialCustomDataWhatToFill::FocusFillButton, self->ProgressButton, -1);
     co_await GamePlayManager::RunPowerUpLessonStep(1, AuctionTutorialStep::XrayIntroductionPart2);
 }
 

@@ -148,6 +148,11 @@ bool TapUiObject(engine::GameObject* target)
 {
     if (!engine::EventSystem::Get().CanTap(target)) return false;
     engine::GameObject* clicked = engine::EventSystem::Get().TapObject(target);
+    // A tutorial's hole takes the tap and passes it on to the control it frames.
+    if (clicked)
+        for (const auto& c : clicked->components())
+            if (auto* forwarder = dynamic_cast<engine::PointerForwarder*>(c.get()); forwarder && forwarder->forwardTarget())
+                clicked = forwarder->forwardTarget();
     return clicked && (clicked->transform()->IsChildOf(target->transform()) ||
                        target->transform()->IsChildOf(clicked->transform()));
 }

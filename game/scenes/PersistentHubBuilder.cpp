@@ -55,6 +55,7 @@
 #include "game/rewards/RewardsDesignData.h"
 #include "game/rewards/UI_Panel_MultipleAdsWatchToGetProduct.h"
 #include "game/storage/ItemsDistributionManager.h"
+#include "game/storage/StorageDesignData.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/tutorial/TutorialTemplates.h"
 #include "game/menu/QuitGameController.h"
@@ -180,6 +181,9 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->tutorialManager = Add<TutorialManager>(root, "TutorialManager");
     hub->tutorialManager->TutorialFaces = {"pictures/tutorial/Guide.png"};
     hub->tutorialManager->TutorialController = TutorialOverlayTemplate();
+    hub->tutorialManager->TextBubbleController = TutorialTextBubbleTemplate();
+    hub->tutorialManager->FaceController = TutorialFaceTemplate();
+    hub->tutorialManager->XrayTutorialStorageObject = GameItemData().XrayTutorialStorageObject;
     // The lessons scroll the map through the garage connector, which knows the city shown.
     hub->tutorialManager->ScrollMapToLevel = [connector = engine::Ref<CityGarageConnector>(hub->CityGarageConnector)](
                                                  StorageLevelSO::LevelId level) {

@@ -1,5 +1,7 @@
 #include "game/scenes/SceneScaffold.h"
 
+#include <utility>
+
 #include "engine/core/Scene.h"
 #include "game/tutorial/TutorialStarterParent.h"
 #include "game/ui/AddCamera.h"
@@ -45,7 +47,14 @@ SceneScaffold BuildSceneScaffold(engine::Scene& scene, const std::string& name, 
     parents->TutorialUIParent = FullScreen("Overlay", tutorial);
     RectTransform* bubbles = FullScreen("Bubbles", tutorial);
     auto* positions = bubbles->gameObject()->AddComponent<UI_TutorialBubbleParent>();
-    for (const char* at : {"Up", "Middle", "Down"}) positions->PositionParents.emplace_back(FullScreen(at, bubbles));
+    // Each position is a line across the screen the bubble centres on: high, middle, low.
+    const std::pair<const char*, float> places[] = {{"Up", 0.8f}, {"Middle", 0.5f}, {"Down", 0.2f}};
+    for (const auto& [at, height] : places) {
+        RectTransform* line = FullScreen(at, bubbles);
+        line->SetAnchors({0, height}, {1, height});
+        line->SetSizeDelta({0, 0});
+        positions->PositionParents.emplace_back(line);
+    }
     parents->BubblePositionParents = positions;
     parents->BubbleTextUIParent = FullScreen("Face", tutorial);
     s.tutorialParent = tutorial->gameObject()->AddComponent<TutorialStarterParent>();

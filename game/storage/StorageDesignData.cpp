@@ -76,6 +76,7 @@ struct StorageDesignData::Build {
         DataRef<StorageObjectGroupSO> commons, specials, boxes;
         DataRef<StorageObjectCollectionsSO> collections;
         OrderObjectsBy order = OrderObjectsBy::XYVoxelCountStackable;
+        std::string xrayLessonItem;
         bool read = false;
     };
 
@@ -99,6 +100,7 @@ void StorageDesignData::Clear()
     cityRecords_.clear();
     cities_.clear();
     AllCommonObjects = AllSpecialObjects = AllBoxes = nullptr;
+    XrayTutorialStorageObject = nullptr;
     AllCollectionObjects = nullptr;
     orderObjectsBy = OrderObjectsBy::XYVoxelCountStackable;
 }
@@ -210,6 +212,7 @@ bool StorageDesignData::LoadSources(const Sources& sources)
         build.settings.specials = r.Reference<StorageObjectGroupSO>("AllSpecialObjects");
         build.settings.boxes = r.Reference<StorageObjectGroupSO>("AllBoxes");
         build.settings.order = r.Enum("orderObjectsBy", OrderNames());
+        build.settings.xrayLessonItem = r.OptionalString("XrayTutorialStorageObject", "");
         build.settings.read = true;
         return SettingsRecord{};
     });
@@ -295,6 +298,10 @@ bool StorageDesignData::LoadSources(const Sources& sources)
         AllSpecialObjects = build.settings.specials ? FindGroup(build.settings.specials.id()) : nullptr;
         AllBoxes = build.settings.boxes ? FindGroup(build.settings.boxes.id()) : nullptr;
         orderObjectsBy = build.settings.order;
+        const std::string& lessonItem = build.settings.xrayLessonItem;
+        XrayTutorialStorageObject = lessonItem.empty() ? nullptr : FindItem(lessonItem);
+        if (!lessonItem.empty() && !XrayTutorialStorageObject)
+            errors_.push_back({sources.settings.first, "XrayTutorialStorageObject", "no item " + lessonItem});
     }
     for (const auto& [id, pools] : build.cityPools) {
         const CitiesSO* record = data.Find<CitiesSO>(id);

@@ -67,6 +67,8 @@ public:
     const StorageObjectGroupSO* AllSpecialObjects = nullptr;
     const StorageObjectGroupSO* AllBoxes = nullptr;
     OrderObjectsBy orderObjectsBy = OrderObjectsBy::XYVoxelCountStackable;
+    // The tutorial's X-ray item, boxed in the power-ups visit's second unit; none when unnamed.
+    const StorageObjectSO* XrayTutorialStorageObject = nullptr;
 
 private:
     struct Build;

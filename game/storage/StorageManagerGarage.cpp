@@ -25,8 +25,8 @@ bool Contains(const ItemList& list, const StorageObjectSO* item)
 
 bool IsXrayTutorialItemIn(const ItemList& list)
 {
-    return StorageTutorialLink::XrayTutorialStorageObject &&
-           Contains(list, StorageTutorialLink::XrayTutorialStorageObject) && StorageTutorialLink::IsXrayTutorialUnit();
+    return StorageTutorialLink::XrayTutorialItem() &&
+           Contains(list, StorageTutorialLink::XrayTutorialItem()) && StorageTutorialLink::IsXrayTutorialUnit();
 }
 
 // Ascending sort key of the placement order; the stackable rank makes No the
@@ -96,8 +96,8 @@ BoxedNoBoxedObjects StorageManagerGarage::GenerateCurrentStorageObjectsAndBoxes(
 std::vector<::BoxedObjects> StorageManagerGarage::CreateBoxedStorageOBjects(ItemList boxedStorageObjects,
                                                                             ItemList* leftLoose)
 {
-    if (StorageTutorialLink::XrayTutorialStorageObject && StorageTutorialLink::IsXrayTutorialUnit())
-        boxedStorageObjects.push_back(StorageTutorialLink::XrayTutorialStorageObject);
+    if (StorageTutorialLink::XrayTutorialItem() && StorageTutorialLink::IsXrayTutorialUnit())
+        boxedStorageObjects.push_back(StorageTutorialLink::XrayTutorialItem());
 
     const CategoryLists items = SeparateTocategories(boxedStorageObjects);
     const CategoryLists boxes = SeparateBoxesToCategories();

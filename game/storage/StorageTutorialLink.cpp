@@ -16,6 +16,14 @@ bool StorageTutorialLink::CanIRunGlobalTutorial(TutorialProgressGlobal milestone
     return tutorials && tutorials->CanIRunGlobalTutorial(milestone);
 }
 
+const StorageObjectSO* StorageTutorialLink::XrayTutorialItem()
+{
+    if (XrayTutorialStorageObject) return XrayTutorialStorageObject;
+    PernamentScene* hub = PernamentScene::instance;
+    TutorialService* tutorials = hub ? hub->Tutorials() : nullptr;
+    return tutorials ? tutorials->XrayTutorialItem() : nullptr;
+}
+
 int StorageTutorialLink::CurrentStorageIndexForTutorial()
 {
     return CurrentStorageIndexForTutorialHook ? CurrentStorageIndexForTutorialHook() : -1;

@@ -16,8 +16,10 @@ public:
     static std::function<bool(TutorialProgressGlobal)> CanIRunGlobalTutorialHook;
     static std::function<int()> CurrentStorageIndexForTutorialHook;
 
-    // Design data of the tutorial: the item the power-up visit boxes in its second unit.
+    // The item the power-up visit boxes in its second unit: the hub tutorial's design data,
+    // unless a test sets its own here.
     static const StorageObjectSO* XrayTutorialStorageObject;
+    static const StorageObjectSO* XrayTutorialItem();
     // The planned box that holds that item, for the X-ray step to find.
     static std::optional<BoxedObjects> Level2XrayBoxedObject;
 

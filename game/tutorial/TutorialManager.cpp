@@ -146,7 +146,12 @@ Routine TutorialManager::RunIfAvailable(TutorialProgressLocal tutorial)
     engine::Ref<TutorialStarter> starter(StarterOf(tutorial));
     CurrentGlobalTutorial = starter->partOfGlobalTutorial;
     engine::Log::Info(engine::Log::Str("Tutorial ", static_cast<int>(tutorial), " runs"));
-    co_await starter->RunPlaylist();
+    // The lesson runs on its starter, so a caller stopped meanwhile (a countdown the player's
+    // bid replaces) cannot cut it off halfway and leave its overlay over the game; a lesson
+    // asked for again while it runs is waited on, not started twice.
+    engine::RoutineHandle running = starter->Running();
+    if (!running.IsRunning()) running = starter->StartPlaylist();
+    co_await running;
 }
 
 std::string TutorialManager::TutorialFace(int index) const

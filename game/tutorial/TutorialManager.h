@@ -30,6 +30,8 @@ public:
     engine::Template TextBubbleController;  // the text bubble
     engine::Template FaceController;        // the floating face
     TutorialProgressGlobal CurrentGlobalTutorial = TutorialProgressGlobal::NONE;
+    // Design data: the item of the X-ray lesson.
+    const StorageObjectSO* XrayTutorialStorageObject = nullptr;
 
     void AwakeInitialize() override;
     void StartInitialize() override {}
@@ -51,6 +53,7 @@ public:
     // tutorial that ends at once asks first. Says so in the log when it would not.
     bool Available(TutorialProgressLocal tutorial) const;
     std::string TutorialFace(int index) const override;
+    const StorageObjectSO* XrayTutorialItem() const override { return XrayTutorialStorageObject; }
 
     // The city's sequence after the power-ups level: locals 16 to 18 with the boss's name,
     // the map scrolled to Level_10 and back to Level_03 between them, then milestone 2.

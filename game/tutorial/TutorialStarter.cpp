@@ -57,6 +57,12 @@ void TutorialStarter::BuildPlaylist()
         TutorialPlaylist.emplace_back(step);
 }
 
+engine::RoutineHandle TutorialStarter::StartPlaylist()
+{
+    running_ = StartRoutine(RunPlaylist());
+    return running_;
+}
+
 Routine TutorialStarter::RunPlaylist()
 {
     Ref<TutorialStarter> self(this);

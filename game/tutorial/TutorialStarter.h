@@ -11,6 +11,7 @@
 #include "game/core/TutorialProgressLocal.h"
 #include "game/core/records/TutorialProgressData.h"
 #include "game/tutorial/TutorialAbstact.h"
+#include "game/tutorial/UI_TutorialController.h"
 
 class TutorialStarter : public engine::Component {
 public:
@@ -18,9 +19,15 @@ public:
     TutorialProgressLocal thisTutorial = TutorialProgressLocal::CityIntroduction;
     bool Finished = false;
     std::vector<engine::Ref<TutorialAbstact>> TutorialPlaylist;
+    // The overlay this lesson's last fade-in made: its fade-out takes that one away, not one a
+    // lesson its last tap started has made meanwhile.
+    engine::Ref<UI_TutorialController> Overlay;
 
     // Runs the playlist once: the steps whose object is active at their turn, in order.
     engine::Routine RunPlaylist();
+    // RunPlaylist as a routine of this starter (it ends with the starter's scene).
+    engine::RoutineHandle StartPlaylist();
+    engine::RoutineHandle Running() const { return running_; }
     bool Registered() const { return registered_; }
 
     void OnEnable() override;
@@ -34,4 +41,5 @@ private:
     bool registered_ = false;
     bool built_ = false;
     engine::RoutineHandle waiting_;
+    engine::RoutineHandle running_;
 };

@@ -30,21 +30,6 @@ T* Make(const engine::Template& tpl, engine::Transform* parent, const char* what
 }
 } // namespace
 
-void UI_TutorialController::ResetCanvasAlpha()
-{
-    if (!canvasGroup) return;
-    canvasGroup->SetInteractable(true);
-    canvasGroup->SetAlpha(0);
-}
-
-void UI_TutorialController::ResetHole(engine::Vector2 newSize)
-{
-    if (!MovingHole) return;
-    const float depth = MovingHole->localPosition().z;
-    MovingHole->SetLocalPosition(engine::Vector3(0, 0, depth));
-    MovingHole->SetSizeDelta(newSize);
-}
-
 void TutorialStarterParent::Awake()
 {
     if (instance && instance != this && !instance->IsDestroyRequested()) {

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "game/tutorial/UI_TutorialController.h"
+#include "game/tutorial/UI_TutorialTextBubbleController.h"
 
 enum class TutorialBubbleTextPosition : int { Up = 0, Middle = 1, Down = 2 };
 
@@ -25,30 +27,6 @@ public:
     engine::Ref<engine::RectTransform> TutorialUIParent;
     engine::Ref<UI_TutorialBubbleParent> BubblePositionParents;
     engine::Ref<engine::RectTransform> BubbleTextUIParent;
-};
-
-// The dim overlay with its moving hole.
-class UI_TutorialController : public engine::Component {
-public:
-    engine::Ref<engine::CanvasGroup> canvasGroup;
-    engine::Ref<engine::Button> WholeScreneButton;
-    engine::Ref<engine::RectTransform> MovingHole;
-
-    // Interactive and fully transparent.
-    void ResetCanvasAlpha();
-    // The hole at the overlay's centre (keeping its depth) with that size.
-    void ResetHole(engine::Vector2 newSize);
-};
-
-// The text bubble and the floating face; they fill themselves in Initialize.
-class UI_TutorialTextBubbleController : public engine::Component {
-public:
-    virtual void Initialize() {}
-};
-
-class UI_TutorialFace : public engine::Component {
-public:
-    virtual void Initialize() {}
 };
 
 class TutorialStarterParent : public engine::Component {

@@ -14,7 +14,8 @@ class PassTruClicks : public engine::Component,
                       public engine::PointerClickHandler,
                       public engine::BeginDragHandler,
                       public engine::DragHandler,
-                      public engine::EndDragHandler {
+                      public engine::EndDragHandler,
+                      public engine::PointerForwarder {
 public:
     bool Enabled = true;
     engine::Ref<engine::GameObject> newTarget;
@@ -24,6 +25,7 @@ public:
     void OnPointerDown(engine::PointerEventData& e) override { Forward(engine::PointerEventKind::Down, e); }
     void OnPointerUp(engine::PointerEventData& e) override { Forward(engine::PointerEventKind::Up, e); }
     void OnPointerClick(engine::PointerEventData& e) override { Forward(engine::PointerEventKind::Click, e); }
+    engine::GameObject* forwardTarget() const override { return Enabled ? newTarget.get() : nullptr; }
     // Drags stay here: the hole is for taps.
     void OnBeginDrag(engine::PointerEventData&) override {}
     void OnDrag(engine::PointerEventData&) override {}

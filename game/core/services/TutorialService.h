@@ -13,6 +13,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/StorageObjectSO.h"
 #include "game/core/TutorialProgressLocal.h"
 #include "game/core/localisation/ExternalLocalisationData.h"
 #include "game/core/records/TutorialProgressData.h"
@@ -38,4 +39,6 @@ public:
     virtual engine::Routine RunIfAvailable(TutorialProgressLocal tutorial) = 0;
     // A face a text bubble can show (0 the guide, 1.. the cities' bosses); "" past the list.
     virtual std::string TutorialFace(int index) const = 0;
+    // The item the power-ups visit boxes in its second unit for the X-ray lesson; none unset.
+    virtual const StorageObjectSO* XrayTutorialItem() const { return nullptr; }
 };

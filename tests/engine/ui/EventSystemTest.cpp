@@ -7,6 +7,7 @@
 #include "tests/engine/ui/UiTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CutoutImage.h"
 #include "engine/ui/Mask.h"
 
 using namespace engine;
@@ -160,6 +161,82 @@ TEST_F(EventSystemTest, BackendEventsHittingUiAreMarkedUsed)
     EXPECT_FALSE(ev[2].usedByUi);  // for the world ray cast
     EXPECT_FALSE(ev[3].usedByUi);
     EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+// Passes its taps on to one object beneath, the way a tutorial's hole does.
+class Forwarder : public Component,
+                  public PointerDownHandler,
+                  public PointerUpHandler,
+                  public PointerClickHandler,
+                  public PointerForwarder {
+public:
+    Ref<GameObject> target;
+    void OnPointerDown(PointerEventData&) override {}
+    void OnPointerUp(PointerEventData&) override {}
+    void OnPointerClick(PointerEventData& e) override
+    {
+        if (target) EventSystem::Send(target.get(), PointerEventKind::Click, e);
+    }
+    GameObject* forwardTarget() const override { return target.get(); }
+};
+
+class CutoutTest : public EventSystemTest {};
+
+TEST_F(CutoutTest, ACutoutDimsAllButItsHoleAndOnlyTheHolesForwarderLetsATapThrough)
+{
+    int under = 0, beside = 0, dimTaps = 0;
+    Button* button = MakeButton("Under", root, {0, 0}, {200, 200}, &under);
+    Button* other = MakeButton("Other", root, {0, 0}, {60, 60}, &beside);  // also in the hole, on top
+    RectTransform* overlay = Rect("Overlay", root, {}, {1080, 1920});
+    auto* dim = overlay->gameObject()->AddComponent<CutoutImage>();
+    dim->color = Color(0, 0, 0, 1);
+    overlay->gameObject()->AddComponent<Button>()->onClick.AddListener([&dimTaps] { ++dimTaps; });
+    UiImage* hole = Box("Hole", overlay, {0, 0}, {240, 240}, Color::clear());
+    dim->hole = hole->rectTransform();
+
+    // Frame pixels: the screen is half the canvas, so the hole spans 120 pixels round the centre.
+    Image frame = Render();
+    EXPECT_EQ(frame.Get(270 + 40, 480), Color32(255, 255, 255, 255)) << "the button shows through the hole";
+    EXPECT_EQ(frame.Get(270 + 80, 480), Color32(0, 0, 0, 255)) << "dim beside the hole";
+    EXPECT_EQ(frame.Get(20, 20), Color32(0, 0, 0, 255));
+
+    EXPECT_FALSE(events().CanTap(button->gameObject())) << "seen, but not in reach without a forwarder";
+    auto* forwarder = hole->gameObject()->AddComponent<Forwarder>();
+    forwarder->target = button->gameObject();
+    EXPECT_TRUE(events().CanTap(button->gameObject()));
+    EXPECT_FALSE(events().CanTap(other->gameObject())) << "only the forwarder's target gets through";
+    events().TapObject(button->gameObject());
+    EXPECT_EQ(under, 1);
+    EXPECT_EQ(beside, 0);
+    events().TapScreen(20, 20);
+    EXPECT_EQ(dimTaps, 1) << "outside the hole the overlay takes the tap";
+
+    hole->rectTransform()->SetSizeDelta({0.01f, 0.01f});
+    frame = Render();
+    EXPECT_EQ(frame.Get(270 + 40, 480), Color32(0, 0, 0, 255)) << "a closed hole leaves everything dimmed";
+}
+
+TEST_F(CutoutTest, ATapCheckFollowsAForwarderOnTopToItsTarget)
+{
+    int clicks = 0, other = 0;
+    Button* target = MakeButton("Target", root, {0, 0}, {200, 200}, &clicks);
+    Button* beside = MakeButton("Beside", root, {0, 0}, {200, 200}, &other);
+    beside->transform()->SetSiblingIndex(0);  // beneath the target
+    UiImage* cover = Box("Cover", root, {0, 0}, {300, 300});
+    auto* forwarder = cover->gameObject()->AddComponent<Forwarder>();
+    EXPECT_FALSE(events().CanTap(target->gameObject())) << "forwarding nothing, the cover hides it";
+    forwarder->target = target->gameObject();
+    EXPECT_TRUE(events().CanTap(target->gameObject()));
+    EXPECT_FALSE(events().CanTap(beside->gameObject())) << "only the forwarder's target is in reach";
+    events().TapObject(target->gameObject());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(other, 0);
+    target->SetInteractable(false);
+    EXPECT_FALSE(events().CanTap(target->gameObject())) << "a control that refuses input stays out of reach";
 }
 
 } // namespace
