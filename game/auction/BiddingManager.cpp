@@ -58,6 +58,14 @@ int CurrentUnitIndex()
 
 bool CanRun(TutorialProgressGlobal milestone) { return GamePlayManager::CanIRunGlobalTutorial(milestone); }
 
+// Unit 1 of the power-ups visit, which comes after the first visit's lesson: the first visit's
+// unit 1 must not enter the kick-out lesson, though the power-up milestone is open then too.
+bool InKickOutLessonUnit()
+{
+    return CanRun(TutorialProgressGlobal::PowerUpsIntroduction) && !CanRun(TutorialProgressGlobal::BiddingIntroduction) &&
+           CurrentUnitIndex() == 1;
+}
+
 } // namespace
 
 // ---- offers ----
@@ -219,8 +227,7 @@ Routine BiddingManager::AuctionBiddingRoutine(bool Skip)
 {
     AuctionTutorial* tutorial = GamePlayManager::Tutorial();
     Player* first = playerManager && !playerManager->AllPersons.empty() ? &playerManager->AllPersons[0] : nullptr;
-    if (tutorial && CanRun(TutorialProgressGlobal::PowerUpsIntroduction) && CurrentUnitIndex() == 1 &&
-        CurrentPersonWithLastOffer == first && tutorial->Level2KickoutIAlreadyBidded) {
+    if (tutorial && InKickOutLessonUnit() && CurrentPersonWithLastOffer == first && tutorial->Level2KickoutIAlreadyBidded) {
         co_await Seconds(1.0f);
         // Game time stands still for the lesson; the hold goes with this
         // countdown, also when a bid or a pass replaces it mid-lesson.
@@ -335,8 +342,7 @@ void BiddingManager::YouPlaceOffer()
     SoundManager::Play(saved->playerGender == CharacterGender::Female ? SoundFxTypes::WomenMe_bidding : SoundFxTypes::MenMe_bidding,
          1.0f);
     AuctionTutorial* tutorial = GamePlayManager::Tutorial();
-    if (tutorial && CanRun(TutorialProgressGlobal::PowerUpsIntroduction) && CurrentUnitIndex() == 1)
-        tutorial->Level2KickoutIAlreadyBidded = true;
+    if (tutorial && InKickOutLessonUnit()) tutorial->Level2KickoutIAlreadyBidded = true;
 }
 
 void BiddingManager::PassBidding()
