@@ -22,7 +22,7 @@ if have_window; then
   window=1
   cp -r "$dir/first" "$dir/window"
   prepare "$dir/window"
-  window_game_beside window --fixed-step --seed 4 --script "$here/special_auctions.txt" --screenshot-dir "$out-window" \
+  window_game_beside window --check-layout --fixed-step --seed 4 --script "$here/special_auctions.txt" --screenshot-dir "$out-window" \
     --data-dir "$dir/window"
 fi
 
