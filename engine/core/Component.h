@@ -42,11 +42,19 @@ public:
     virtual void OnDisable() {}
     virtual void Start() {}
     virtual void Update() {}
+    // Every fixed physics step of game time (Time::fixedDeltaTime), before Update; none while game time stands.
+    virtual void FixedUpdate() {}
+    // After every component's FixedUpdate of a step: where physics bodies carry out their moves.
+    virtual void OnPhysicsStep() {}
     virtual void LateUpdate() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+
+protected:
+    // A component that works in physics steps says so once (its constructor): only those are stepped.
+    void UseFixedSteps() { fixedSteps_ = true; }
 
 private:
     friend class GameObject;
@@ -58,6 +66,7 @@ private:
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool startCalled_ = false;
     bool startQueued_ = false;
+    bool fixedSteps_ = false;
     std::vector<std::weak_ptr<RoutineState>> routines_;
 };
 

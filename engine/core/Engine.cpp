@@ -1,7 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include <algorithm>
-
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -81,6 +79,7 @@ void Engine::Step(double unscaledDelta)
     SceneManager::Get().ProcessPending();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnInput();
     RunStarts();
+    RunFixedSteps();
     RunUpdates(false);
     routines_.RunReady();
     RunUpdates(true);
@@ -214,6 +213,30 @@ void Engine::RunUpdates(bool late)
         else
             Guarded(c, "Update", [c] { c->Update(); });
     }
+}
+
+void Engine::RunFixedSteps()
+{
+    fixedTimeOwed_ += Time::deltaTime();
+    const double step = Time::fixedDeltaTime();
+    int steps = 0;
+    while (fixedTimeOwed_ + 1e-9 >= step && steps < Time::MaxFixedStepsPerFrame) {
+        fixedTimeOwed_ -= step;
+        ++steps;
+        std::vector<Ref<Component>> snapshot;
+        for (Component* c : enabled_)
+            if (c->fixedSteps_) snapshot.emplace_back(c);
+        for (auto& r : snapshot) {
+            Component* c = r.get();
+            if (c && c->enableCalled_ && c->startCalled_ && !c->IsDestroyRequested())
+                Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
+        }
+        for (auto& r : snapshot) {
+            Component* c = r.get();
+            if (c && c->enableCalled_ && c->startCalled_ && !c->IsDestroyRequested()) c->OnPhysicsStep();
+        }
+    }
+    if (steps == Time::MaxFixedStepsPerFrame) fixedTimeOwed_ = 0;  // a long frame drops what it could not run
 }
 
 void Engine::SendApplicationPause(bool paused)

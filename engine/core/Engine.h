@@ -84,6 +84,8 @@ public:
 
 private:
     void RunStarts();
+    // The physics steps this frame's game time owes: FixedUpdate, then the bodies' moves.
+    void RunFixedSteps();
     void RunUpdates(bool late);
     void ProcessDestroys();
     void Enable(Component* c);  // OnEnable, after queueing its Start if it has not had one
@@ -91,6 +93,7 @@ private:
     void DestroyComponentNow(Component* c);
 
     FrameTimeClock clock_;
+    double fixedTimeOwed_ = 0;  // game time not yet run as physics steps
     RoutineScheduler routines_{clock_};
     std::vector<Component*> enabled_;     // components whose OnEnable ran, in order
     std::vector<Component*> startQueue_;

@@ -19,6 +19,10 @@ public:
     static double timeAsDouble() { return s_.time; }
     static double unscaledTimeAsDouble() { return s_.unscaledTime; }
     static int64_t frameCount() { return s_.frame; }
+    // The length of one physics step, in game time.
+    static constexpr float fixedDeltaTime() { return 0.02f; }
+    // A long frame runs at most this many physics steps; the rest of its time is dropped.
+    static constexpr int MaxFixedStepsPerFrame = 8;
 
     // The effective scale: 0 while a hold is alive, otherwise the base scale.
     static float timeScale() { return s_.holds > 0 ? 0.0f : s_.baseScale; }

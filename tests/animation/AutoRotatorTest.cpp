@@ -49,7 +49,7 @@ TEST_F(AutoRotatorTest, SwingsThereAndBackWithAPeriodOfTwoOverSpeed)
     Time::setTimeScale(1);
 }
 
-TEST_F(AutoRotatorTest, LeavesTheObjectAloneWhenOffOrInPhysicsMode)
+TEST_F(AutoRotatorTest, LeavesTheObjectAloneWhenOffOrInPhysicsModeWithoutABody)
 {
     struct Case {
         bool autoRotate, physics;
@@ -61,4 +61,29 @@ TEST_F(AutoRotatorTest, LeavesTheObjectAloneWhenOffOrInPhysicsMode)
         engine.StepFrames(3, 0.25);
         EXPECT_EQ(go->transform()->rotation(), Quaternion::identity()) << c.autoRotate << c.physics;
     }
+}
+
+// In the physics-body mode the swing runs in physics steps of 0.02 s of game
+// time and turns the body, which takes its new rotation at the end of each
+// step; the object to rotate is never written.
+TEST_F(AutoRotatorTest, PhysicsModeSwingsTheBodyInPhysicsSteps)
+{
+    GameObject* door = GameObject::Create("Door");
+    rotator->RotateRBD = true;
+    rotator->RBD = door->AddComponent<Rigidbody>();
+    rotator->ResetRotation();
+    engine.Step(0.1);  // five steps
+    EXPECT_NEAR(door->transform()->eulerAngles().y, 9.0f, 1e-3f);
+    EXPECT_EQ(go->transform()->rotation(), Quaternion::identity());
+    engine.Step(0.01);  // not yet a step: the body stays
+    EXPECT_NEAR(door->transform()->eulerAngles().y, 9.0f, 1e-3f);
+    engine.Step(0.01);  // the sixth step
+    EXPECT_NEAR(door->transform()->eulerAngles().y, 10.8f, 1e-3f);
+
+    Time::setTimeScale(0);
+    engine.StepFrames(5, 0.1);
+    EXPECT_NEAR(door->transform()->eulerAngles().y, 10.8f, 1e-3f) << "no physics step while game time stands";
+    Time::setTimeScale(1);
+    engine.Step(2.0);  // a long frame runs at most eight steps
+    EXPECT_NEAR(door->transform()->eulerAngles().y, 10.8f + 8 * 1.8f, 1e-2f);
 }

@@ -73,6 +73,29 @@ TEST_F(LifecycleTest, StartRunsOnceBeforeTheFirstUpdateThenUpdatesAndLateUpdates
     EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
 }
 
+// Physics steps of 0.02 s of game time run before Update, as many as the
+// frame's game time owes; a component that did not ask for them gets none.
+TEST_F(LifecycleTest, FixedStepsRunBeforeUpdateAsManyAsGameTimeOwes)
+{
+    struct Stepper : Spy {
+        Stepper() : Spy("s") { UseFixedSteps(); }
+        void FixedUpdate() override { g_calls.push_back("s.FixedUpdate"); }
+        void OnPhysicsStep() override { g_calls.push_back("s.Physics"); }
+    };
+    struct NotStepped : Spy {
+        NotStepped() : Spy("n") {}
+        void FixedUpdate() override { g_calls.push_back("n.FixedUpdate"); }
+    };
+    GameObject::Create("a")->AddComponent<Stepper>();
+    GameObject::Create("b")->AddComponent<NotStepped>();
+    engine.Step(0.01);  // Start; half a step owed
+    g_calls.clear();
+    engine.Step(0.05);  // 0.06 owed: three steps
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"s.FixedUpdate", "s.Physics", "s.FixedUpdate", "s.Physics",
+                                                 "s.FixedUpdate", "s.Physics", "s.Update", "n.Update", "s.LateUpdate",
+                                                 "n.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, ObjectDestroyedInItsAwakeGetsNoFurtherHandlers)
 {
     Template tpl{"Dup", [](GameObject& root) {
