@@ -1,6 +1,8 @@
 #include "game/auction/BiddingManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -302,6 +304,9 @@ void BiddingManager::Sell()
         return;
     }
     const int price = buyer->CurrentOffer;
+    // The payment and the haul it buys are stored together: a kill before the findings are
+    // settled gives the items at the next start, a quit settles them.
+    DealWrites deal;
     if (IsPlayer(buyer)) {
         // Power-ups may have been bought since the bid: check the money once more.
         const PlayerSavedData* saved = SaveLoadManager::LivePlayerData();
@@ -313,6 +318,15 @@ void BiddingManager::Sell()
             return;
         }
         money->AddValue(-price, true, false, 0);
+        std::vector<int> items;
+        long long value = 0;
+        for (const StorageObjectSO* item : unit->StorageOBjects) {
+            if (!item) continue;
+            items.push_back(item->ObjectID);
+            value += item->price;
+        }
+        if (PernamentScene* hub = PernamentScene::instance; hub && hub->saveLoadMgr)
+            hub->saveLoadMgr->AddToPendingHaul(items, static_cast<int>(std::min<long long>(value, INT32_MAX)));
     }
     unit->BoughtPrice = price;
     buyer->BoughtStorageUnits.push_back(unit);

@@ -70,6 +70,7 @@ void LeagueManager::StartInitialize()
     }
     // 1. - 4.
     TryEnableLeagueData();
+    if (TimeStampManager* stamps = Stamps()) stamps->RenewIfBeyondRule(TimeSettings, tymeStampType);
     if (!CheckIfTimeStampIsValid()) MakeNewTimeStamp();
     CheckAndChangeLeagueState(false);
     TimeShowingRoutine = StartRoutine(TimeShowing(engine::Ref<LeagueManager>(this)));
@@ -78,6 +79,7 @@ void LeagueManager::StartInitialize()
 engine::Routine LeagueManager::TimeShowing(engine::Ref<LeagueManager> self)
 {
     while (self) {
+        if (TimeStampManager* stamps = Stamps()) stamps->RenewIfBeyondRule(self->TimeSettings, self->tymeStampType);
         self->UpdateTimeNow();
         co_await engine::RealSeconds(1.0f);
     }
@@ -251,7 +253,9 @@ void LeagueManager::CheckAndChangeLeagueState(bool AfterPanelOpenCheck)
 void LeagueManager::ReceivePrice(const LeaguePricesSO& prize, std::function<void()> FinishAction)
 {
     ReceivedPrices = prize;
-    // Paid and saved before the state moves on: a quit from here on loses nothing.
+    // The prize and the state that marks it claimed are stored together: a kill pays it
+    // once or not at all.
+    DealWrites deal;
     if (PernamentScene* hub = PernamentScene::instance) {
         Pay(hub->moneyManager.get(), prize.Money);
         Pay(hub->energyManager.get(), prize.energy);
@@ -262,6 +266,7 @@ void LeagueManager::ReceivePrice(const LeaguePricesSO& prize, std::function<void
     }
     LeagueData* record = GetStoredleagueData();
     if (record && record->leagueState == LeagueState::FirstTimeFinished) CheckAndChangeLeagueState(true);
+    if (SaveLoadManager* saves = Saves()) saves->SaveSpecific(SaveLoadThis::leagueData);
     StartRoutine(Claimed(engine::Ref<LeagueManager>(this), std::move(FinishAction)));
 }
 

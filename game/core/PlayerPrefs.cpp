@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 
 namespace {
+int durableWrites = 0;
+
 void Note(const std::string& key)
 {
     // A long session saves thousands of times: the oldest half goes once the log is full.
@@ -37,6 +39,7 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value)
     Note(key);
     // A failed write is told by the store, once for a run of failures; the slot stays in memory
     // and goes out with the next write that succeeds.
+    ++durableWrites;
     (void)Store().SetString(key, value);
 }
 
@@ -46,10 +49,17 @@ void PlayerPrefs::Put(const std::string& key, const std::string& value)
     (void)Store().Put(key, value);
 }
 
-void PlayerPrefs::Save() { (void)Store().Save(); }
+void PlayerPrefs::Save()
+{
+    ++durableWrites;
+    (void)Store().Save();
+}
+
+int PlayerPrefs::DurableWrites() { return durableWrites; }
 
 void PlayerPrefs::DeleteKey(const std::string& key)
 {
+    ++durableWrites;
     if (!Store().DeleteKey(key)) engine::Log::Error("Could not delete the saved slot " + key);
 }
 

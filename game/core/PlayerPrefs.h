@@ -25,6 +25,10 @@ public:
     static void Save();
     static void DeleteKey(const std::string& key);
 
+    // Writes of the whole store this run (SetString, Save, DeleteKey), in memory too: a deal
+    // makes one.
+    static int DurableWrites();
+
     static constexpr size_t WriteLogLimit = 1024;
     static std::vector<std::string>& WriteLog();
 };

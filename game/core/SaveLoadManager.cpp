@@ -9,6 +9,7 @@
 #include "game/core/TimeStampNames.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 using engine::Log;
@@ -17,15 +18,22 @@ namespace {
 
 bool ValidSlot(int n) { return n >= 0 && n < SaveLoadThisCount; }
 
-// A slot that cannot be read keeps its text under a backup key, so nothing
-// the player saved is lost when the slot gets its first-run record.
+// A slot that cannot be read keeps its text under a backup key, so nothing the player saved is
+// lost when the slot gets its first-run record. One copy a slot, and bounded: the store is
+// written whole at every save, and a slot the game writes is a few kilobytes.
+constexpr size_t kAsideLimit = 64 * 1024;
+
 void KeepUnreadable(SaveLoadThis slot, const std::string& text, const std::string& why)
 {
-    std::string key = SaveLoadManager::BackupKey(slot);
-    for (int n = 2; PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) != text; ++n)
-        key = SaveLoadManager::BackupKey(slot) + "." + std::to_string(n);
-    PlayerPrefs::SetString(key, text);
-    Log::Error(Log::Str("Saved slot ", SlotKey(slot), " could not be read (", why, "); kept as ", key,
+    const std::string key = SaveLoadManager::BackupKey(slot);
+    std::string kept = "; kept as " + key;
+    if (!PlayerPrefs::HasKey(key)) {
+        PlayerPrefs::SetString(key, text.substr(0, kAsideLimit));
+        if (text.size() > kAsideLimit) kept += Log::Str(" (its first ", kAsideLimit, " of ", text.size(), " bytes)");
+    } else if (PlayerPrefs::GetString(key) != text.substr(0, kAsideLimit)) {
+        kept = "; " + key + " keeps an earlier one";
+    }
+    Log::Error(Log::Str("Saved slot ", SlotKey(slot), " could not be read (", why, ")", kept,
                         ", the slot starts from its first-run values"));
 }
 
@@ -43,6 +51,7 @@ void Load(SaveLoadThis slot, std::shared_ptr<T>& target, const SavedDataRanges& 
         KeepUnreadable(slot, text, error);
         return;
     }
+    ranges.Fit(*record);
     target = std::make_shared<T>(std::move(*record));
 }
 
@@ -60,6 +69,60 @@ void SaveLoadManager::AwakeInitialize()
     ResetSaveFile();
     LoadAllData();
     InitializeDefaultValuesIfEmpthy();
+    LoadPendingHaul();
+    SettlePendingHaul("at the start after the game was stopped");
+}
+
+void SaveLoadManager::LoadPendingHaul()
+{
+    pendingHaul_ = {};
+    if (!PlayerPrefs::HasKey(PendingHaul::Key)) return;
+    const std::string text = PlayerPrefs::GetString(PendingHaul::Key);
+    if (text.empty()) return;
+    std::string why;
+    if (std::optional<PendingHaul> haul = PendingHaul::Parse(text, &why)) {
+        pendingHaul_ = std::move(*haul);
+        return;
+    }
+    // Kept aside once: the player's items are not dropped silently, nor read as something else.
+    const std::string aside = std::string(PendingHaul::Key) + ".corrupt";
+    if (!PlayerPrefs::HasKey(aside)) PlayerPrefs::Put(aside, text.substr(0, PendingHaul::MaxTextBytes));
+    PlayerPrefs::Put(PendingHaul::Key, "");
+    StoreIfPut(true);
+    Log::Error(Log::Str("The haul waiting to be settled could not be read (", why, "); kept as ", aside));
+}
+
+void SaveLoadManager::AddToPendingHaul(const std::vector<int>& items, int value)
+{
+    pendingHaul_.items.insert(pendingHaul_.items.end(), items.begin(), items.end());
+    pendingHaul_.value = static_cast<int>(std::clamp<long long>(static_cast<long long>(pendingHaul_.value) + value, 0, INT32_MAX));
+    PlayerPrefs::Put(PendingHaul::Key, pendingHaul_.Text());
+    StoreIfPut(true);
+}
+
+void SaveLoadManager::ClearPendingHaul()
+{
+    if (pendingHaul_.empty()) return;
+    pendingHaul_ = {};
+    PlayerPrefs::Put(PendingHaul::Key, "");
+    StoreIfPut(true);
+}
+
+void SaveLoadManager::SettlePendingHaul(const char* when)
+{
+    if (pendingHaul_.empty()) return;
+    DealWrites deal(this);
+    DataToSave& d = LastSavedData;
+    if (d.PlayerSavedData)
+        d.PlayerSavedData->MoneyCount = static_cast<int>(
+            std::clamp<long long>(static_cast<long long>(d.PlayerSavedData->MoneyCount) + pendingHaul_.value, INT32_MIN, INT32_MAX));
+    if (d.AllObjectSavedData)
+        for (int id : pendingHaul_.items) d.AllObjectSavedData->AddToArray(id);
+    Log::Info(Log::Str("The haul of ", pendingHaul_.items.size(), " items bought on the last visit is settled ", when,
+                       ": sold for ", pendingHaul_.value));
+    ClearPendingHaul();
+    SaveSpecific(SaveLoadThis::PlayerData);
+    SaveSpecific(SaveLoadThis::AllObjects);
 }
 
 void SaveLoadManager::SaveSpecific(int whatToSave, bool UseTestClass)
@@ -229,10 +292,24 @@ void SaveLoadManager::ClearSpecific(SaveLoadThis whatToLoad)
 void SaveLoadManager::ClearAll()
 {
     LastSavedData = DataToSave{};
+    pendingHaul_ = {};
+    if (PlayerPrefs::HasKey(PendingHaul::Key)) PlayerPrefs::DeleteKey(PendingHaul::Key);
     for (int i = 0; i < SaveLoadThisCount; ++i) ClearSpecific(static_cast<SaveLoadThis>(i));
 }
 
 PlayerSavedData* SaveLoadManager::LivePlayerData()
 {
     return live_ ? live_->LastSavedData.PlayerSavedData.get() : nullptr;
+}
+
+DealWrites::DealWrites() : DealWrites(SaveLoadManager::live_.get()) {}
+
+DealWrites::DealWrites(SaveLoadManager* saves) : saves_(saves)
+{
+    if (saves_) saves_->HoldWrites();
+}
+
+DealWrites::~DealWrites()
+{
+    if (saves_) saves_->ReleaseWrites();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/serial/NrbfStreamWriter.h"
+#include "game/core/PendingHaul.h"
 #include "game/core/PernamentSceneAbstractComponent.h"
 #include "game/core/SaveLoadThis.h"
 #include "game/core/SavedDataRanges.h"
@@ -22,6 +23,8 @@ class LeagueManager;
 class SaveLoadFirstRunValues;
 
 class SaveLoadManager : public PernamentSceneAbstractComponent {
+    friend class DealWrites;
+
 public:
     engine::Ref<TimeStampManager> timeStampManager;
     engine::Ref<LeagueManager> leagueManager;
@@ -74,6 +77,16 @@ public:
     // Held changes are stored when the manager goes, held or not.
     void OnDestroy() override;
 
+    // The haul bought and not yet settled: added with the payment of each unit, in the same
+    // write; cleared by the findings panel in the write that settles it.
+    void AddToPendingHaul(const std::vector<int>& items, int value);
+    bool HasPendingHaul() const { return !pendingHaul_.empty(); }
+    void ClearPendingHaul();
+    // Settles the haul as the findings panel would with nothing boxed: every item sold at its
+    // value and recorded as found, in one write. A quit does this, and so does the next start
+    // after a kill.
+    void SettlePendingHaul(const char* when);
+
     // Key under which a stored slot that could not be read is kept.
     static std::string BackupKey(SaveLoadThis slot);
     // The running game's player record: that of the save manager that started last (the
@@ -90,10 +103,28 @@ private:
     // Stores the store when something was put, or later when writes are held.
     void StoreIfPut(bool put);
 
+    void LoadPendingHaul();
+    PendingHaul pendingHaul_;
+
     int holds_ = 0;
     bool pending_ = false;  // put while writes were held
 
     engine::nrbf::StreamWriter writer_;
     // The stream of each slot as this run last put it (empty: not put yet).
     std::array<std::vector<uint8_t>, SaveLoadThisCount> lastPut_;
+};
+
+// One deal (a price taken and something given, or progress applied) stored in one durable
+// write: the running game's saves are held while it lives, so a kill leaves the deal wholly
+// done or not at all. Holds nest; the outermost one stores.
+class DealWrites {
+public:
+    DealWrites();
+    explicit DealWrites(SaveLoadManager* saves);
+    ~DealWrites();
+    DealWrites(const DealWrites&) = delete;
+    DealWrites& operator=(const DealWrites&) = delete;
+
+private:
+    engine::Ref<SaveLoadManager> saves_;
 };

@@ -22,12 +22,6 @@ public:
         if (problem_.empty() && value < lowest) problem_ = engine::Log::Str(field, " ", value, " is below ", lowest);
         return *this;
     }
-    Checker& Below(const std::string& field, long long value, long long limit, const std::string& what)
-    {
-        if (problem_.empty() && value >= limit)
-            problem_ = engine::Log::Str(field, " ", value, " is outside 0..", limit - 1, " (", what, ")");
-        return *this;
-    }
     std::string Problem() const { return problem_; }
 
 private:
@@ -62,10 +56,12 @@ std::string SavedDataRanges::Check(const PlayerSavedData& record) const
     c.Between("playerGender", record.playerGender, 0, static_cast<int>(CharacterGender::Female));
     c.AtLeast("PlayerLevel", record.PlayerLevel, 1);
     c.AtLeast("LevelPoints", record.LevelPoints, 0);
-    // An award stops within the level it reaches: the points stay below that level's threshold.
-    if (PointsToNextLevel && record.PlayerLevel >= 1 && record.PlayerLevel < INT_MAX)
-        c.Below("LevelPoints", record.LevelPoints, PointsToNextLevel(record.PlayerLevel),
-                engine::Log::Str("the points of level ", record.PlayerLevel));
+    // Points at or above the level's threshold (the thresholds were lowered since) are a
+    // level-up still to settle, which the next award does: never a reason to set the record aside.
+    if (PointsToNextLevel && record.PlayerLevel >= 1 && record.PlayerLevel < INT_MAX &&
+        record.LevelPoints >= PointsToNextLevel(record.PlayerLevel))
+        engine::Log::Info(engine::Log::Str("Saved level points ", record.LevelPoints, " complete level ", record.PlayerLevel,
+                                           ": the level-up is settled with the next award"));
     c.AtLeast("EnergyCount", record.EnergyCount, 0);
     c.AtLeast("DimondsCount", record.DimondsCount, 0);
     c.AtLeast("MoneyCount", record.MoneyCount, 0);
@@ -117,4 +113,21 @@ std::string SavedDataRanges::Check(const PawnShopData& record) const
     c.Between("PawnShopButtonState", record.PawnShopButtonState, 0,
               static_cast<int>(PawnShopButtonState::ENABLEDALERT));
     return c.Problem();
+}
+
+void SavedDataRanges::Fit(PlayerSavedData& record) const
+{
+    // Counted in UTF-8 characters, as the typing limit counts them; a cut never splits one.
+    size_t characters = 0, cut = record.PlayerName.size();
+    for (size_t i = 0; i < record.PlayerName.size(); ++i) {
+        if ((static_cast<unsigned char>(record.PlayerName[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == PlayerNameLimit) {
+            cut = i;
+            break;
+        }
+    }
+    if (cut == record.PlayerName.size()) return;
+    engine::Log::Warning(engine::Log::Str("Saved player name of ", record.PlayerName.size(), " bytes is longer than ",
+                                          PlayerNameLimit, " characters: cut to them"));
+    record.PlayerName.resize(cut);
 }

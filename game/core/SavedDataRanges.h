@@ -14,6 +14,8 @@ public:
     // The points that complete a level (the level-up manager's thresholds). Unset, level
     // points are only checked to be non-negative.
     std::function<int(int level)> PointsToNextLevel;
+    // The longest name the player can type, in characters: a longer saved name is cut to it.
+    size_t PlayerNameLimit = 64;
 
     // Empty when the record is in range; otherwise the first value that is not, as
     // "<field> <value> is outside <range>".
@@ -25,4 +27,12 @@ public:
     std::string Check(const GlobalSettings& record) const;
     std::string Check(const LeagueData& record) const;
     std::string Check(const PawnShopData& record) const;
+
+    // Fits a record in range to what the game shows: a saved name longer than the player can
+    // type is cut (logged).
+    template <typename T>
+    void Fit(T&) const
+    {
+    }
+    void Fit(PlayerSavedData& record) const;
 };

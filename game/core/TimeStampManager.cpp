@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
@@ -81,6 +82,20 @@ void TimeStampManager::LoadLastTimestamp(const TimeBasedRepeatableSettings& time
 {
     if (GetTimeBasedData(timestampType) == DateTime::MinValue())
         MakeNextEventTimeFromTimeBasedRepeatableSettings(timeBasedSettings, timestampType, engine::TimeSpan::Zero());
+}
+
+bool TimeStampManager::RenewIfBeyondRule(const TimeBasedRepeatableSettings& rule, AllTimeStampTypes timestampType,
+                                         engine::TimeSpan offset)
+{
+    const DateTime stamp = GetTimeBasedData(timestampType);
+    if (stamp == DateTime::MinValue()) return false;
+    // The rule's next time only moves on as the clock does: what it made earlier is never later.
+    const DateTime latest = rule.CreateNextEventDateTime(engine::Clock::Now(), offset);
+    if (stamp <= latest) return false;
+    engine::Log::Warning(engine::Log::Str("Time stamp ", static_cast<int>(timestampType), " is ", (stamp - latest).TotalHours(),
+                                          " h later than its rule allows (the clock went back?): made again from now"));
+    MakeNextEventTime(latest, timestampType);
+    return true;
 }
 
 void TimeStampManager::ConnectTimeShower(UI_Panel_RemainingTimeShower* shower, AllTimeStampTypes TimeStampType)

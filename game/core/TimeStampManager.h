@@ -46,6 +46,11 @@ public:
         timeBaseController.Enabled = false;
     }
     // Makes the stamp from the rule only while it is unset.
+    // A stamp later than the rule could have made it from now (more than one period ahead: the
+    // clock was ahead and came back, or the store was edited) would hold its timer for as long:
+    // it is made again from now, with a log line. True when it was.
+    bool RenewIfBeyondRule(const TimeBasedRepeatableSettings& rule, AllTimeStampTypes timestampType,
+                           engine::TimeSpan offset = engine::TimeSpan::Zero());
     void LoadLastTimestamp(const TimeBasedRepeatableSettings& timeBasedSettings, AllTimeStampTypes timestampType,
                            SaveLoadThis saveLoadThis);
 

@@ -44,6 +44,7 @@ int PriceOf(const UI_FindingsItem* cell) { return cell && cell->CurrentStorageOb
 void UI_Panel_Findings::Initialize(std::shared_ptr<PanelDataClass> panelData)
 {
     PawnShopEnabled = ShopOpen();
+    if (PernamentScene* hub = PernamentScene::instance; hub && hub->saveLoadMgr) haulRecorded_ = hub->saveLoadMgr->HasPendingHaul();
     AllFoundStorageObjects = std::dynamic_pointer_cast<StorageObPropList>(panelData);
     if (!AllFoundStorageObjects) {
         engine::Log::Error("The findings panel was opened without a list of items: it shows none");
@@ -194,8 +195,16 @@ void UI_Panel_Findings::Settle(bool withDisplay)
 {
     if (settled_ || !AllFoundStorageObjects) return;
     settled_ = true;
-    AddObjecsToInventory();
     PernamentScene* hub = PernamentScene::instance;
+    SaveLoadManager* saves = hub ? hub->saveLoadMgr.get() : nullptr;
+    if (haulRecorded_ && saves && !saves->HasPendingHaul()) {
+        engine::Log::Info("The findings were settled already (the game was quitting): nothing is paid again");
+        return;
+    }
+    // The boxes, the found flags, the money and the cleared haul in one write.
+    DealWrites deal;
+    if (saves) saves->ClearPendingHaul();
+    AddObjecsToInventory();
     if (hub && hub->itemDistributMgr) hub->itemDistributMgr->SaveCollectedObjects(AllFoundStorageObjects->myStorageObjectsList);
     const int cash = AllFoundStorageObjects->FinalPrice;
     if (cash == 0 || !hub) return;

@@ -69,4 +69,5 @@ private:
     void SetPriceLines();
 
     bool settled_ = false;
+    bool haulRecorded_ = false;  // the haul shown was stored with its payment
 };

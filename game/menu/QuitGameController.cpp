@@ -29,5 +29,7 @@ void QuitGameController::Update()
 void QuitGameController::OnApplicationQuit()
 {
     PernamentScene* hub = PernamentScene::instance;
-    if (hub && hub->saveLoadMgr) hub->saveLoadMgr->SaveAllData();
+    if (!hub || !hub->saveLoadMgr) return;
+    hub->saveLoadMgr->SettlePendingHaul("as the game quits");
+    hub->saveLoadMgr->SaveAllData();
 }

@@ -380,6 +380,8 @@ int PawnShopSellManager::AcceptOffer(SellItemController* control)
     const std::optional<PawnShopSellOffers>& offer = AllOffers[index];
     const int value = item && offer ? GetPriceFromOffer(*offer, item->price) : 0;
     engine::Log::Info(engine::Log::Str("Pawn shop sale: item ", control->SellSlotData->SlotItem->ItemID, " for ", value));
+    // The money, the level points and the emptied slot in one write: a kill sells it once or not at all.
+    DealWrites deal;
     PernamentScene* hub = Hub();
     if (hub && hub->moneyManager) hub->moneyManager->AddValue(value, true, false, 2);
     if (hub && hub->levelUpManager) hub->levelUpManager->AddStoreAndShowValue(value, false, 2);

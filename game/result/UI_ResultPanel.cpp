@@ -1,5 +1,7 @@
 #include "game/result/UI_ResultPanel.h"
 
+#include <optional>
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -152,6 +154,11 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinPriz
     Player* me = playerManager->ReturnMyself();
     co_await AnimateCharactersList(playerManager, me);
 
+    // What the visit pays (league score, spin prize, experience, the level's progress) is one
+    // write of the store, made when the goal has been shown: a kill before it pays none of it.
+    std::optional<DealWrites> payment;
+    payment.emplace();
+
     // 3. League: the profit before any spin prize.
     PernamentScene* hub = PernamentScene::instance;
     LeagueService* league = hub ? hub->League() : nullptr;
@@ -220,6 +227,7 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinPriz
             LevelSaveableData& level = hub->saveLoadMgr->LastSavedData.CurrentCityData->LastlevelData;
             level.progress = AddToProgress(level.progress, increment);
             progressAdded = increment;
+            hub->saveLoadMgr->SaveSpecific(SaveLoadThis::CityData);
         }
         storageResult->FillSorageGoal(playerManager, me->Profit, me->Profit > firstProfit,
                                       first ? first->characterData : nullptr);
@@ -236,6 +244,7 @@ engine::Routine UI_ResultPanel::Play(PlayerManager* playerManager, LuckySpinPriz
     }
     engine::Log::Info(engine::Log::Str("Visit result: profit ", me->Profit, ", spin prize ", prize,
                                        ", level progress +", progressAdded));
+    payment.reset();
 
     // 10-11. The OK button, then the player's tap.
     co_await UI_PlayerResult::ScaleIn(RectOf(OkButton.get()), 0.5f, static_cast<int>(With::Sine));

@@ -43,23 +43,6 @@ bool Affordable(const SomethingForSomethigSO& settings)
 AdsManager* Ads() { return PernamentScene::instance ? PernamentScene::instance->adsManager.get() : nullptr; }
 SaveLoadManager* Saves() { return PernamentScene::instance ? PernamentScene::instance->saveLoadMgr.get() : nullptr; }
 
-// Holds the store's writes for as long as it lives, so a kill leaves a deal wholly done or not at all.
-class Deal {
-public:
-    explicit Deal(SaveLoadManager* saves) : saves_(saves)
-    {
-        if (saves_) saves_->HoldWrites();
-    }
-    ~Deal()
-    {
-        if (saves_) saves_->ReleaseWrites();
-    }
-    Deal(const Deal&) = delete;
-    Deal& operator=(const Deal&) = delete;
-
-private:
-    engine::Ref<SaveLoadManager> saves_;
-};
 } // namespace
 
 void AquirableManager::AwakeInitialize()
@@ -149,7 +132,7 @@ void AquirableManager::TakeGet(UI_Button_Aquirable* AquirableButton)
     AquirableButton->SetButtonAsNotAvailable();
 
     if (AquirableButton->AlwaysAwailableAndForFree) {
-        Deal deal(Saves());
+        DealWrites deal(Saves());
         finalAction();
         return;
     }
@@ -188,7 +171,7 @@ void AquirableManager::TakeGet(UI_Button_Aquirable* AquirableButton)
 
 void AquirableManager::TakeAction(const SomethingForSomethigSO& settings, std::function<void()> FinalAction)
 {
-    Deal deal(Saves());  // the price, the reward and what the owner saves: one write
+    DealWrites deal(Saves());  // the price, the reward and what the owner saves: one write
     if (DataManagerAbstract* counter = PriceCounter(settings.Take)) counter->AddValue(-settings.howMuchTake, true, false, 0);
     if (FinalAction) FinalAction();
 }

@@ -41,6 +41,7 @@
 #include "game/findings/CollectionGenerator.h"
 #include "game/findings/FindingsPanelTemplates.h"
 #include "game/findings/FindingsPawnShop.h"
+#include "game/menu/MenuPanelTemplates.h"
 #include "game/findings/ItemManager.h"
 #include "game/findings/RarePanelTemplates.h"
 #include "game/findings/ShowRareAndSpecialItemsManager.h"
@@ -207,7 +208,9 @@ GameObject* BuildPersistentHub(engine::Scene& scene)
     hub->itemDistributMgr->CollectionGenerator =
         hub->itemDistributMgr->gameObject()->AddComponent<CollectionGenerator>();
     hub->levelUpManager = Add<LevelUpManager>(root, "LevelUpManager");
-    // A loaded player record holds no more level points than its level's threshold.
+    // The level thresholds a loaded player record is read against, and the name the player
+    // could have typed.
+    save->Ranges.PlayerNameLimit = static_cast<size_t>(LoadMenuDesignData().PlayerNameLimit);
     save->Ranges.PointsToNextLevel = [levels = engine::Ref<LevelUpManager>(hub->levelUpManager)](int level) {
         return levels ? levels->PointsToNextLevel(level) : INT_MAX;
     };

@@ -80,6 +80,25 @@ TEST(LeagueManager, SwitchesOnWithTheThirdCityAndRenewsAStampThatPassedWhileItWa
     }
 }
 
+// A stamp the schedule could not have made from now (the clock was a month ahead and came
+// back, or a stamp edited to the year 9999) is made again from now: no period outlasts its week.
+TEST(LeagueManager, AStampBeyondItsScheduleIsMadeAgainFromNow)
+{
+    {
+        LeagueWorld w(LeagueState::Running, MapCityIndex::City_03, true, DateTime(9999, 1, 1, 0, 0, 0, DateTimeKind::Local));
+        w.world.Step();
+        EXPECT_EQ(w.stamp(), kMonday) << "at start-up";
+    }
+    LeagueWorld w(LeagueState::Running, MapCityIndex::City_03, true, kMonday);
+    w.world.Run(1.5);
+    w.At(kFriday.AddDays(30));
+    w.world.Run(1.5);
+    EXPECT_EQ(w.stamp(), kMonday.AddDays(28)) << "the period ended on the jump; the next ends after it";
+    w.At(kFriday);
+    w.world.Run(1.5);
+    EXPECT_EQ(w.stamp(), kMonday) << "the clock came back: the period ends within a week again";
+}
+
 TEST(LeagueManager, PeriodsAndOffSeasonsAlternateOnTheStamp)
 {
     LeagueWorld w(LeagueState::Running, MapCityIndex::City_03, true, kMonday);
@@ -187,7 +206,9 @@ TEST(LeagueManager, TheClaimPaysTheShownPrizeAndSavesItBeforeTheStateMovesOn)
     prize.Money = 500;
     prize.Gems = 10;
     bool finished = false;
+    const int writes = PlayerPrefs::DurableWrites();
     w.league().ReceivePrice(prize, [&finished] { finished = true; });
+    EXPECT_EQ(PlayerPrefs::DurableWrites(), writes + 1) << "the prize and the claimed state in one write";
     // Paid and in the store at once, then the off-season's next step.
     EXPECT_EQ(saves.LastSavedData.PlayerSavedData->MoneyCount, money + 500);
     EXPECT_EQ(saves.LastSavedData.PlayerSavedData->DimondsCount, gems + 10);

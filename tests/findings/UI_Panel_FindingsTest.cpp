@@ -200,6 +200,36 @@ TEST(UI_Panel_Findings, AnEmptyHaulShowsNothingAndAPanelGoneOtherwiseStillSettle
     EXPECT_TRUE(w.run.IsDone());
 }
 
+// A haul stored with the units' payment is settled by the button in one write with the boxes,
+// the found flags and the money; a haul a quit has settled already is not paid again.
+TEST(UI_Panel_Findings, TheHaulStoredWithItsPaymentIsSettledInOneWriteAndOnlyOnce)
+{
+    FindingsWorld w;
+    w.OpenShop(0);
+    const StorageObjectSO *a = Priced(400), *b = Priced(90);
+    w.saves->AddToPendingHaul({a->ObjectID, b->ObjectID}, 490);
+    UI_Panel_Findings* panel = w.Open({a, b});
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(FindingsWorld::Tap(FindingsWorld::CellOf(panel, b)));
+    const int money = w.player().MoneyCount;
+    const int writes = PlayerPrefs::DurableWrites();
+    ASSERT_TRUE(FindingsWorld::Tap(panel->ProgressButton.get()));
+    EXPECT_EQ(PlayerPrefs::DurableWrites(), writes + 1);
+    EXPECT_FALSE(w.saves->HasPendingHaul());
+    EXPECT_EQ(w.player().MoneyCount, money + 400);
+    EXPECT_EQ(w.shop().GetInventoryItemsCount(), 1);
+    w.Run(3.0);
+
+    w.saves->AddToPendingHaul({a->ObjectID, b->ObjectID}, 490);
+    panel = w.Open({a, b});
+    ASSERT_NE(panel, nullptr);
+    w.saves->SettlePendingHaul("as the game quits");
+    EXPECT_EQ(w.player().MoneyCount, money + 400 + 490);
+    ASSERT_TRUE(FindingsWorld::Tap(panel->ProgressButton.get()));
+    EXPECT_EQ(w.player().MoneyCount, money + 400 + 490);
+    EXPECT_EQ(w.shop().GetInventoryItemsCount(), 1);
+}
+
 namespace {
 // A step of the inventory lesson as a scene would author it: it notes what it is handed.
 struct NotingStep : TutorialAbstact {
