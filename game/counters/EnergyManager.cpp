@@ -1,5 +1,7 @@
 #include "game/counters/EnergyManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
@@ -106,7 +108,11 @@ void EnergyManager::UpdateEverySecond()
     ResetDueTimeIfClockWentBack();
     const TimeSpan remaining = DueTime() - engine::Clock::Now();
     if (remaining < TimeSpan::Zero()) {
-        DataManagerAbstract::AddValue(1, false, false, 0);
+        // A clock that jumped while the game ran (a phone resumed after hours) has made several
+        // periods due at once: they are granted as at a start, up to the maximum.
+        const int due = std::max(1, GetMinedEnergyFromLastTomeSpan());
+        if (due > 1) engine::Log::Info(engine::Log::Str("Energy: ", due, " units came due at once (the clock jumped)"));
+        DataManagerAbstract::AddValue(due, false, false, 0);
         SetTimersActive(false);
         MakeNextDueTimeFromNow();
         return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clock.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/TimeBasedRepeatableSettings.h"
@@ -11,6 +12,7 @@
 #include "game/pawnshop/PawnShopSell.h"
 #include "game/pawnshop/UI_Panel_PawnShopSellItemOffer.h"
 #include "game/pawnshop/InventoryController.h"
+#include "game/storage/ItemsDistributionManager.h"
 #include "game/ui/UI_PanelSpawner.h"
 
 using engine::Log;
@@ -49,6 +51,21 @@ Routine PawnShopManager::Timer(Ref<PawnShopManager> self)
     }
 }
 
+void PawnShopManager::KeepOfferWithinItsWait(PawnShopItem& item) const
+{
+    // An offer is never further off than its whole wait: a clock moved back would otherwise add
+    // the time it went back.
+    PernamentScene* hub = PernamentScene::instance;
+    const StorageObjectSO* object = hub && hub->itemDistributMgr ? hub->itemDistributMgr->GetObjectFromID(item.ItemID) : nullptr;
+    const engine::DateTime latest = engine::Clock::Now().AddMinutes(GetMinutesFromObjectPrice(object));
+    if (item.NextOfferTime <= latest) return;
+    engine::Log::Warning(engine::Log::Str("The pawn-shop offer for item ", item.ItemID, " was due ",
+                                          (item.NextOfferTime - latest).TotalHours(),
+                                          " h after its whole wait (the clock went back?): it comes after its wait from now"));
+    item.NextOfferTime = latest;
+    Save();
+}
+
 void PawnShopManager::UpdateTimeNow()
 {
     PawnShopData* data = GetStoredPawnData();
@@ -56,8 +73,9 @@ void PawnShopManager::UpdateTimeNow()
     RemainigSellItemTimes.assign(data->SellSlots.size(), engine::TimeSpan());
     bool alert = false;
     for (size_t i = 0; i < data->SellSlots.size(); ++i) {
-        const PawnShopSellSlot& slot = data->SellSlots[i];
+        PawnShopSellSlot& slot = data->SellSlots[i];
         if (slot.itemState != SellItemState::Occupied || !slot.SlotItem) continue;
+        KeepOfferWithinItsWait(*slot.SlotItem);
         const engine::TimeSpan remaining =
             TimeBasedRepeatableSettings::GetRemainingTimeFromNowToEvent(slot.SlotItem->NextOfferTime, 0);
         RemainigSellItemTimes[i] = remaining;

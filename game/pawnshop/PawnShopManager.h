@@ -82,6 +82,7 @@ public:
     void ShowPanelIfIDontHaveFreeInventory() override;
     PawnShopData* GetStoredPawnData() const;
 
+    void KeepOfferWithinItsWait(PawnShopItem& item) const;
     void UpdateTimeNow();
     static AllTimeStampTypes GetTimeStampFromControllerType(int SellControllerIndex);
     void SetCurentlySelectedObjectObject(const StorageObjectSO* item) { SelectedStorageObject = item; }

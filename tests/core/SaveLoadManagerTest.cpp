@@ -187,6 +187,28 @@ TEST_F(SaveLoadManagerTest, CorruptSlotIsKeptAsideAndGetsFirstRunValues)
     EXPECT_EQ(manager->LastSavedData.globalSettings->GameLanguage, SystemLanguage::Czech);
 }
 
+// A huge unreadable slot is kept aside once and bounded, so later saves (the store is written
+// whole) stay small; a second unreadable text of the slot leaves the first copy as it is.
+TEST_F(SaveLoadManagerTest, ASlotKeptAsideIsKeptOnceAndBounded)
+{
+    const std::string huge(5 << 20, '!');
+    PlayerPrefs::Store().SetString("PlayerData", huge);
+    LogCapture log;
+    manager->AwakeInitialize();
+    const std::string kept = PlayerPrefs::GetString("PlayerData.corrupt");
+    EXPECT_LE(kept.size(), 64u * 1024);
+    EXPECT_EQ(kept, huge.substr(0, kept.size()));
+    EXPECT_TRUE(log.Contains("its first"));
+
+    PlayerPrefs::Store().SetString("PlayerData", "another unreadable text");
+    manager->AwakeInitialize();
+    EXPECT_EQ(PlayerPrefs::GetString("PlayerData.corrupt"), kept);
+    EXPECT_TRUE(log.Contains("keeps an earlier one"));
+    size_t stored = 0;
+    for (const std::string& key : PlayerPrefs::Store().Keys()) stored += key.size() + PlayerPrefs::GetString(key).size();
+    EXPECT_LT(stored, 128u * 1024) << "what every later save writes";
+}
+
 TEST_F(SaveLoadManagerTest, ResetStartsFromFirstRunValuesNotThisRunsChanges)
 {
     manager->AwakeInitialize();

@@ -65,8 +65,6 @@ TEST(SavedDataRanges, AValueTheGameNeverWritesSendsTheSlotAsideToItsFirstRunReco
     const Started fresh = StartHubOver({});
     ASSERT_TRUE(fresh.live.PlayerSavedData);
     const PlayerSavedData player = *fresh.live.PlayerSavedData;
-    const int levelOneEnds = fresh.levelOneEnds;
-    const std::string completesLevelOne = "LevelPoints " + std::to_string(levelOneEnds);
     const CitySavedData city = *fresh.live.CurrentCityData;
     const LeagueData league = *fresh.live.leagueData;
     const PawnShopData shop = *fresh.live.pawnShopData;
@@ -88,8 +86,6 @@ TEST(SavedDataRanges, AValueTheGameNeverWritesSendsTheSlotAsideToItsFirstRunReco
         {"PlayerData", Edited<P>(player, [](P& p) { p.PowerupKickofCount = -1; }), "PowerupKickofCount -1"},
         {"PlayerData", Edited<P>(player, [](P& p) { p.PowerupXrayCount = -1; }), "PowerupXrayCount -1"},
         {"PlayerData", Edited<P>(player, [](P& p) { p.PowerupApprisalCount = -1; }), "PowerupApprisalCount -1"},
-        {"PlayerData", Edited<P>(player, [](P& p) { p.LevelPoints = INT_MAX; }), "LevelPoints 2147483647"},
-        {"PlayerData", Edited<P>(player, [levelOneEnds](P& p) { p.LevelPoints = levelOneEnds; }), completesLevelOne.c_str()},
         {"PlayerData", Edited<P>(player, [](P& p) { p.LevelPoints = -1; }), "LevelPoints -1"},
         {"PlayerData", Edited<P>(player, [](P& p) { p.PlayerLevel = 0; }), "PlayerLevel 0"},
         {"PlayerData", Edited<P>(player, [](P& p) { p.playerGender = static_cast<CharacterGender>(2); }), "playerGender 2"},
@@ -149,6 +145,56 @@ TEST(SavedDataRanges, EveryValueTheGameWritesLoadsAsItIs)
         const Started run = StartHubOver(slots);
         EXPECT_EQ(run.store, slots);
         EXPECT_FALSE(LogHas(run, "could not be read"));
+    }
+}
+
+// A saved name longer than the player can type (an edited store) is cut to the typing limit on
+// reading, by characters; a name within it loads as it is.
+TEST(SavedDataRanges, ASavedNameIsCutToTheTypingLimit)
+{
+    const Started fresh = StartHubOver({});
+    ASSERT_TRUE(fresh.live.PlayerSavedData);
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "\xC3\xA9";  // é
+    const struct {
+        std::string saved, loaded;
+    } cases[] = {
+        {sixteen, sixteen},
+        {"Nick", "Nick"},
+        {sixteen + "\xC3\xA9x", sixteen},
+        {sixteen + std::string(1 << 20, 'x'), sixteen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved.size());
+        PlayerSavedData player = *fresh.live.PlayerSavedData;
+        player.PlayerName = c.saved;
+        const Started run = StartHubOver({{"PlayerData", SaveLoadController::SaveToStringBinary(player)}});
+        EXPECT_EQ(run.live.PlayerSavedData->PlayerName, c.loaded);
+        EXPECT_EQ(LogHas(run, "cut to them"), c.saved != c.loaded);
+        EXPECT_FALSE(run.store.count("PlayerData.corrupt"));
+    }
+}
+
+// Lowering the thresholds in the design data leaves saved points at or above their level's
+// threshold: the profile loads as it is and the next award settles the level-ups.
+TEST(SavedDataRanges, PointsAtOrAboveTheirLevelsThresholdLoadAndLevelUpWithTheNextAward)
+{
+    const Started fresh = StartHubOver({});
+    ASSERT_TRUE(fresh.live.PlayerSavedData);
+    for (int points : {fresh.levelOneEnds, fresh.levelThreeEnds * 2, INT_MAX}) {
+        SCOPED_TRACE(points);
+        PlayerSavedData player = *fresh.live.PlayerSavedData;
+        player.LevelPoints = points;
+        PlayerPrefs::UseInMemory();
+        PlayerPrefs::Store().SetString("PlayerData", SaveLoadController::SaveToStringBinary(player));
+        WithHub([points](PernamentScene& hub) {
+            const PlayerSavedData& p = *hub.saveLoadMgr->LastSavedData.PlayerSavedData;
+            EXPECT_EQ(p.LevelPoints, points);
+            hub.levelUpManager->AddStoreAndShowValue(0, true, 0);
+            EXPECT_GT(p.PlayerLevel, 1);
+            EXPECT_LT(p.LevelPoints, hub.levelUpManager->PointsToNextLevel(p.PlayerLevel));
+        });
+        EXPECT_FALSE(PlayerPrefs::HasKey("PlayerData.corrupt"));
     }
 }
 

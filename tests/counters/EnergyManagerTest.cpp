@@ -90,6 +90,17 @@ TEST(EnergyManager, RegeneratesOneUnitPerPeriodAndShowsTheCountdown)
     h.Clock().Set(At(11, 10, 1));
     h.Run(1.0);
     EXPECT_EQ(h.player().EnergyCount, 27);
+
+    // Ten minutes jumped while the game runs (a phone resumed): both units due are granted.
+    h.Clock().Set(At(11, 25, 2));
+    h.Run(1.0);
+    EXPECT_EQ(h.player().EnergyCount, 29);
+    EXPECT_EQ(Due(h), At(11, 30, 2));
+    // Two hours: granted up to the maximum.
+    h.energy->AddValue(-9, true, false, 0);
+    h.Clock().Set(At(13, 30, 3));
+    h.Run(1.0);
+    EXPECT_EQ(h.player().EnergyCount, 30);
 }
 
 TEST(EnergyManager, AboveTheMaximumNothingRegeneratesAndConnectingKeepsTheDueTime)

@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "game/pawnshop/ButtonPawnShopController.h"
 #include "game/pawnshop/InventoryController.h"
+#include "game/pawnshop/PawnShopSell.h"
+#include "game/storage/ItemsDistributionManager.h"
 #include "tests/counters/CounterHub.h"
 
 namespace {
@@ -149,4 +151,27 @@ TEST(PawnShopManager, ADueOfferRaisesTheAlertWithinOneTick)
     EXPECT_EQ(button->shown.back(), PawnShopButtonState::ENABLEDALERT);
     h.Run(3);
     EXPECT_EQ(CounterHub::SavesOf("pawnShopData"), saves + 1) << "a raised alert is not saved again";
+}
+
+// A clock moved back a day leaves an offer due a day further off than its item's wait: it comes
+// after that wait from now, never later; an offer within its wait keeps its time.
+TEST(PawnShopManager, AnOfferIsNeverFurtherOffThanItsWholeWait)
+{
+    ShopHub h;
+    h.data().pawnShopEnabled = true;
+    h.data().PawnShopButtonState = PawnShopButtonState::ENABLED;
+    const StorageObjectSO* item = h.hub->itemDistributMgr->GetObjectFromID(11);
+    ASSERT_NE(item, nullptr);
+    const int wait = GetMinutesFromObjectPrice(item);
+    PawnShopSellSlot& kept = h.data().SellSlots[0];
+    kept.itemState = SellItemState::Occupied;
+    kept.SlotItem = PawnShopItem(11, h.Clock().Now().AddMinutes(wait - 1), 17);
+    PawnShopSellSlot& moved = h.data().SellSlots[1];
+    moved.itemState = SellItemState::Occupied;
+    moved.SlotItem = PawnShopItem(11, h.Clock().Now().AddDays(1).AddMinutes(wait), 17);  // made before the clock went back
+    const engine::DateTime keptDue = kept.SlotItem->NextOfferTime;
+    h.Run(1.1);
+    EXPECT_EQ(kept.SlotItem->NextOfferTime, keptDue);
+    EXPECT_LE(moved.SlotItem->NextOfferTime, h.Clock().Now().AddMinutes(wait));
+    EXPECT_GT(moved.SlotItem->NextOfferTime, h.Clock().Now().AddMinutes(wait - 1));
 }

@@ -125,6 +125,45 @@ TEST_F(StampsTest, NextEventFromARuleUsesTheLocalNowAndTheOffset)
     EXPECT_FALSE(auction.Enabled);
 }
 
+// Made earlier by its rule a stamp is never later than the rule makes it from now; one that is
+// (the clock was ahead and came back, an edited store) is made again from now and saved.
+TEST_F(StampsTest, AStampLaterThanItsRuleAllowsFromNowIsMadeAgainFromNow)
+{
+    TimeBasedRepeatableSettings weekly;  // Mondays 10:00
+    weekly.repeatEvery = RepeatEvery::SpecificDayOfWeek;
+    weekly.RepeatSpecificDay = engine::DayOfWeek::Monday;
+    weekly.RepeatAtHour = 10;
+    TimeBasedRepeatableSettings fiveMinutes;
+    fiveMinutes.repeatEvery = RepeatEvery::Minute;
+    fiveMinutes.RepeatAtMinute = 5;
+    const DateTime now = Local(3, 8, 0);  // a Wednesday
+    const DateTime year9999(9999, 12, 31, 0, 0, 0, engine::DateTimeKind::Local);
+    const struct {
+        const char* what;
+        TimeBasedRepeatableSettings rule;
+        DateTime stamp, expected;
+    } cases[] = {
+        {"daily, made yesterday", Daily(20), Local(3, 20, 0), Local(3, 20, 0)},
+        {"daily, made now", Daily(20), Local(4, 20, 0), Local(4, 20, 0)},
+        {"daily, a month ahead", Daily(20), Local(31, 20, 0), Local(4, 20, 0)},
+        {"daily, year 9999", Daily(20), year9999, Local(4, 20, 0)},
+        {"weekly, made last week", weekly, Local(8, 10, 0), Local(8, 10, 0)},
+        {"weekly, two weeks ahead", weekly, Local(15, 10, 0), Local(8, 10, 0)},
+        {"five minutes, passed", fiveMinutes, Local(1, 8, 0), Local(1, 8, 0)},
+        {"five minutes, a day ahead", fiveMinutes, Local(4, 8, 0), Local(3, 8, 5)},
+        {"unset", fiveMinutes, DateTime::MinValue(), DateTime::MinValue()},
+    };
+    engine::ScopedClock clock(now);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stamps->MakeNextEventTime(c.stamp, AllTimeStampTypes::NextDaylyTimestamp);  // stored as found
+        PlayerPrefs::WriteLog().clear();
+        EXPECT_EQ(stamps->RenewIfBeyondRule(c.rule, AllTimeStampTypes::NextDaylyTimestamp), c.expected != c.stamp);
+        EXPECT_EQ(stamps->GetTimeBasedData(AllTimeStampTypes::NextDaylyTimestamp), c.expected);
+        EXPECT_EQ(StampSaves(), c.expected != c.stamp ? 1u : 0u);
+    }
+}
+
 TEST_F(StampsTest, ShowerWritesTheOwnersCountdownIntoItsLabel)
 {
     TimeBasedRepeatableSettings::SetUnitTextSource([](TimeDataEnum u) -> std::string {
