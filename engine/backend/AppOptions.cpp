@@ -64,6 +64,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.fixedStep = true;
         } else if (a == "--check-layout") {
             o.checkLayout = true;
+        } else if (a == "--kill-after-write") {
+            if (!value(&v) || !ParseInt(v, &o.killAfterWrite) || o.killAfterWrite < 1)
+                return fail("--kill-after-write needs a count of 1 or more");
+        } else if (a == "--keep-writes") {
+            if (!value(&o.keepWrites) || o.keepWrites.empty()) return fail("--keep-writes needs a folder");
         } else if (a == "--data-dir") {
             if (!value(&o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
         } else {
@@ -92,6 +97,10 @@ std::string AppOptions::Usage()
            "  --fixed-step          a window run also takes 1/60 s frames (the headless run's)\n"
            "  --check-layout        each screenshot also checks the screen's texts: one that leaves\n"
            "                        its box or the screen fails the step\n"
+           "  --kill-after-write N  kill the process (SIGKILL) once the store's Nth write is on disk:\n"
+           "                        for tests that stop the game at every write\n"
+           "  --keep-writes DIR     a copy of the store after each of its writes, in DIR, and the\n"
+           "                        number of writes said at the end\n"
            "  --help, -h            this text\n"
            "\n"
            "Exit status: 0 done; 1 a script step failed; 2 bad options or an unreadable script;\n"

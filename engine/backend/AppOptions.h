@@ -22,6 +22,8 @@ struct AppOptions {
     bool fixedStep = false;      // --fixed-step: a window run also takes 1/60 s frames, as fast as it can
     bool checkLayout = false;    // --check-layout: every screenshot also checks that its texts read well
     bool help = false;           // --help
+    int killAfterWrite = 0;      // --kill-after-write N: the process kills itself once the store's Nth write is durable (kill tests)
+    std::string keepWrites;      // --keep-writes DIR: a copy of the store after each of its writes (kill tests)
 
     // Hooks set by the game, not by the command line.
     // Resolves a script's "tap-object NAME"; false when no such object can be tapped.

@@ -182,7 +182,11 @@ int AppRunner::Main(int argc, const char* const* argv, const Setup& setup,
         return 0;
     }
     if (hooks) hooks(*options);
-    return Run(*options, setup);
+    PreferenceStore::KillAfterWrite(options->killAfterWrite);
+    if (!options->keepWrites.empty()) PreferenceStore::KeepWritesIn(options->keepWrites);
+    const int code = Run(*options, setup);
+    if (!options->keepWrites.empty()) std::printf("store writes: %d\n", PreferenceStore::ProcessWrites());
+    return code;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -20,6 +21,11 @@ std::string HeadlessBackend::ScreenshotPath(const std::string& name) const
 
 bool HeadlessBackend::WriteScreenshot(const Image& frame, const std::string& name) const
 {
+    // A script names its screenshots: they stay inside the screenshot folder.
+    if (!Resources::SafePath(name)) {
+        Log::Error("headless: screenshot name '" + name + "' refused: it must stay inside the screenshot folder");
+        return false;
+    }
     std::string path = ScreenshotPath(name);
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -16,6 +17,13 @@
 #include <signal.h>
 #include <sstream>
 #include <unistd.h>
+
+namespace {
+// Durable writes left before the process kills itself (0: never).
+int killAfterWrite = 0;
+int processWrites = 0;
+std::filesystem::path keepWritesIn;
+} // namespace
 
 namespace engine {
 
@@ -398,8 +406,21 @@ bool PreferenceStore::Write()
     folderError_.clear();
     dirty_ = false;
     ++writes_;
+    ++processWrites;
+    if (!keepWritesIn.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "write_%04d.json", processWrites);
+        std::error_code ec;
+        std::filesystem::create_directories(keepWritesIn, ec);
+        std::filesystem::copy_file(file_, keepWritesIn / name, std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    if (killAfterWrite > 0 && processWrites == killAfterWrite) raise(SIGKILL);
     return true;
 }
+
+void PreferenceStore::KillAfterWrite(int n) { killAfterWrite = n; }
+void PreferenceStore::KeepWritesIn(const std::filesystem::path& dir) { keepWritesIn = dir; }
+int PreferenceStore::ProcessWrites() { return processWrites; }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 

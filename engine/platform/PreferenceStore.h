@@ -56,6 +56,16 @@ public:
     // True while memory holds changes that no write has stored.
     bool HasUnsavedChanges() const { return dirty_; }
 
+    // From the Nth durable write on disk of any store file of this process, the process kills
+    // itself (SIGKILL, as a phone reclaiming it would): kill tests stop the game between two
+    // writes. 0 (the default) never does.
+    static void KillAfterWrite(int n);
+    // A copy of the store file after each durable write goes into DIR as write_NNNN.json (kill
+    // tests read the states a run passed through). Empty (the default): none.
+    static void KeepWritesIn(const std::filesystem::path& dir);
+    // Durable writes of store files made by this process.
+    static int ProcessWrites();
+
     // $XDG_DATA_HOME/storage-game, else ~/.local/share/storage-game.
     static std::filesystem::path DefaultDataDir();
     // The folder the game uses: the override (from --data-dir) if set, else the default.

@@ -19,17 +19,6 @@ std::filesystem::path& Override()
     return dir;
 }
 
-// Relative, no "..", no empty name: a resource path never leaves the data folder.
-bool SafePath(const std::string& path)
-{
-    if (path.empty()) return false;
-    std::filesystem::path p(path);
-    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
-
 std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -39,6 +28,16 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file)
     return bytes;
 }
 } // namespace
+
+bool Resources::SafePath(const std::string& path)
+{
+    if (path.empty()) return false;
+    std::filesystem::path p(path);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
 
 std::filesystem::path Resources::DataDir()
 {

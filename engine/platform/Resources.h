@@ -20,6 +20,9 @@ public:
     // The override if set, else $STORAGE_DATA_DIR, else the folder the build was configured with.
     static std::filesystem::path DataDir();
     static void SetDataDir(const std::filesystem::path& dir);  // empty clears the override
+    // Relative, no "..", no empty name: a path that stays inside the data folder. Every path
+    // that comes from design data is checked with it before it is opened.
+    static bool SafePath(const std::string& path);
 
     // The file a resource path names, tried as given and then with extension
     // (".txt"); absent when the path is unsafe or no such file exists.

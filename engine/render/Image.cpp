@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -86,9 +87,18 @@ bool Image::WritePng(const std::string& path) const
     return true;
 }
 
+namespace {
+// Checked before decoding: a small file may claim a huge picture.
+bool TooLarge(int w, int h) { return static_cast<int64_t>(w) * h > Image::MaxPixels; }
+} // namespace
+
 std::optional<Image> Image::ReadPng(const std::string& path)
 {
     int w = 0, h = 0, n = 0;
+    if (stbi_info(path.c_str(), &w, &h, &n) && TooLarge(w, h)) {
+        Log::Error(Log::Str("Could not read PNG ", path, ": ", w, " x ", h, " pixels is more than ", MaxPixels));
+        return std::nullopt;
+    }
     unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data) {
         Log::Error("Could not read PNG " + path);
@@ -103,6 +113,8 @@ std::optional<Image> Image::ReadPng(const std::string& path)
 std::optional<Image> Image::DecodePng(const uint8_t* bytes, size_t size)
 {
     int w = 0, h = 0, n = 0;
+    if (size > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    if (stbi_info_from_memory(bytes, static_cast<int>(size), &w, &h, &n) && TooLarge(w, h)) return std::nullopt;
     unsigned char* data = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &n, 4);
     if (!data) return std::nullopt;
     Image img(w, h);

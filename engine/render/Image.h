@@ -41,6 +41,9 @@ public:
     Image Crop(int x, int y, int w, int h) const;
 
     bool WritePng(const std::string& path) const;
+    // Pictures of more pixels are refused before they are decoded (a small file may claim
+    // 12000 x 12000).
+    static constexpr int64_t MaxPixels = int64_t{4096} * 4096;
     static std::optional<Image> ReadPng(const std::string& path);
     static std::optional<Image> DecodePng(const uint8_t* bytes, size_t size);
 

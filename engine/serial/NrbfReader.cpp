@@ -191,6 +191,7 @@ private:
         }
         if (length > INT32_MAX) Fail("string length out of range");
         Need(length);
+        Charge(length);
         std::string s(reinterpret_cast<const char*>(p_), length);
         p_ += length;
         return s;
@@ -296,12 +297,22 @@ private:
         elements_ += n;
         if (elements_ > options_.maxElements)
             Fail("stream holds more than " + std::to_string(options_.maxElements) + " members and elements");
+        Charge(n * sizeof(Value));
+    }
+
+    // Counted before the memory is taken, so a refused stream never takes it.
+    void Charge(size_t bytes)
+    {
+        bytes_ += bytes;
+        if (bytes_ > options_.maxBytes)
+            Fail("stream would take more than " + std::to_string(options_.maxBytes) + " bytes in memory");
     }
 
     template <typename T>
     std::shared_ptr<T> Register(int32_t id, std::shared_ptr<T> node)
     {
         if (id == 0) Fail("object id 0");
+        Charge(sizeof(T) + 2 * sizeof(NodePtr));  // the node and its two entries in the tables
         if (!objects_.emplace(id, node).second) Fail("object id " + std::to_string(id) + " used twice");
         all_.push_back(node);
         return node;
@@ -595,6 +606,7 @@ private:
     std::vector<Fixup> fixups_;
     std::unordered_set<const Node*> keep_;
     size_t elements_ = 0;
+    size_t bytes_ = 0;
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 //
 // Input is untrusted: every malformed stream gives a Failure with a one-line reason; nothing
 // is allocated beyond what the bytes left can hold (a null run may stand for many elements:
-// those count against maxElements), inline nesting and reference depth are limited, and
+// those count against maxElements), the graph's memory is bounded by maxBytes, inline nesting and reference depth are limited, and
 // dangling references and reference cycles are errors. A class of more than maxMembers members
 // is refused before its names are read, and reading stays linear in the stream's length. Bytes
 // after MessageEnd are ignored, as the formatter ignores them.
@@ -25,6 +25,8 @@ struct ReadOptions {
     int maxDepth = 64;                // nesting of objects below the root, inline or by reference
     size_t maxElements = size_t{1} << 20;  // members and array elements in the whole stream
     size_t maxMembers = 256;               // members of one class; the game's records have a dozen at most
+    size_t maxBytes = size_t{16} << 20;    // memory the graph may take (values, nodes, strings): a short stream
+                                           // (a null run) may not stand for a large graph
 };
 
 Result<NodePtr> Read(std::span<const uint8_t> bytes, const ReadOptions& options = {});

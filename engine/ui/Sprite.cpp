@@ -18,7 +18,6 @@ CacheState& State()
 
 std::string Resolve(const std::string& path)
 {
-    if (!path.empty() && path.front() == '/') return path;
     return (State().dir.empty() ? Resources::DataDir().string() : State().dir) + "/" + path;
 }
 } // namespace
@@ -37,6 +36,11 @@ std::shared_ptr<const Sprite> Sprite::FromImage(std::shared_ptr<const Image> ima
 std::shared_ptr<const Sprite> SpriteCache::Load(const std::string& path)
 {
     auto& st = State();
+    // A picture named by design data stays inside the data folder.
+    if (!Resources::SafePath(path)) {
+        Log::Error(Log::Str("Sprite '", path, "' refused: it must be relative to the data folder"));
+        return nullptr;
+    }
     const std::string file = Resolve(path);
     if (auto it = st.sprites.find(file); it != st.sprites.end()) return it->second;
     std::shared_ptr<const Sprite> sprite;

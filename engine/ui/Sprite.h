@@ -27,8 +27,8 @@ struct Sprite {
 
 class SpriteCache {
 public:
-    // A path relative to the data folder (or absolute). Null, with a log line,
-    // when the file is missing or not a PNG; the failure is remembered too.
+    // A path relative to the data folder. Null, with a log line, when it would leave the
+    // folder (absolute, "..") or the file is missing or not a PNG; the failure is remembered too.
     static std::shared_ptr<const Sprite> Load(const std::string& path);
     // Same picture with nine-slice borders (cached apart from the plain one).
     static std::shared_ptr<const Sprite> LoadSliced(const std::string& path, Vector4 border);

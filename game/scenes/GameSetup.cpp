@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Input.h"
 #include "engine/core/Transform.h"
+#include "engine/data/DataRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -23,12 +24,31 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/auction/AuctionDesignData.h"
 #include "game/city/CityDesignData.h"
+#include "game/city/FacilityPanelTemplate.h"
 #include "game/core/PlayerPrefs.h"
+#include "game/pawnshop/PawnShopDesignData.h"
 #include "game/storage/GaragePhrasesGroup.h"
 #include "game/storage/StorageDesignData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/storage/StorageItemStageController.h"
 #include "game/storage/StorageObject.h"
+
+namespace {
+// A price file the game cannot read would make what it prices free: the game does not start.
+template <typename T>
+bool PricesReadable(void (*load)(engine::DataRegistry&), const char* file, const char* entry)
+{
+    engine::DataRegistry data;
+    load(data);
+    if (!data.Finish()) {
+        engine::Log::Error(data.ErrorReport());
+        return false;
+    }
+    if (data.Find<T>(entry)) return true;
+    engine::Log::Error(engine::Log::Str(file, ": no entry \"", entry, "\""));
+    return false;
+}
+} // namespace
 
 bool DesignDataIsValid()
 {
@@ -37,7 +57,10 @@ bool DesignDataIsValid()
     const bool auction = GameAuctionData().ok();
     const bool bidding = GameBiddingData().errors().empty();
     const bool cities = GameCityData().ok();
-    return items && auction && bidding && cities;
+    const bool facility =
+        PricesReadable<FacilityPlayPrices>(&LoadFacilityPanelDesignData, "city/FacilityPanel.json", "FacilityPanel");
+    const bool pawnShop = PricesReadable<PawnShopPrices>(&LoadPawnShopDesignData, "pawnshop/PawnShop.json", "PawnShop");
+    return items && auction && bidding && cities && facility && pawnShop;
 }
 
 bool SetupGame(engine::Engine& /*engine*/, const GameSetupOptions& options)

@@ -129,6 +129,11 @@ bool ItemModelDescription::Load(const std::string& file, ItemModelDescription& o
                                 std::vector<engine::DataError>* errors, const std::filesystem::path& dataDir)
 {
     const std::filesystem::path root = dataDir.empty() ? engine::Resources::DataDir() : dataDir;
+    // An item's model reference comes from design data: it stays inside the data folder.
+    if (!engine::Resources::SafePath(file)) {
+        if (errors) errors->push_back({file, "", "refused: a model path must be relative to the data folder"});
+        return false;
+    }
     engine::DataRegistry registry;
     std::ifstream in(root / file, std::ios::binary);
     if (!in) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game on a data folder that is not the one it was built with.
-# Records the game cannot do without are missing: it refuses to start, names
-# the file and leaves no store. A sound file missing and a picture changed:
+# Records the game cannot do without are missing (prices among them: without them
+# every visit and paid action would be free): it refuses to start, names the file and
+# leaves no store. A sound file missing and a picture changed:
 # the same seeded main road ends the same, and the picture shown is the one
 # of the folder given.
 source "$(dirname "$0")/lib/common.sh" "$1" bad_data
@@ -12,6 +13,8 @@ seed=10
 refusals=(
   "no ratios|auction/BiddingRates.json|[]|BiddingRates.json: holds 0 records"
   "no cities|Cities.json|[]|Cities.json: holds 0 records"
+  "no facility prices|city/FacilityPanel.json|[]|FacilityPanel.json"
+  "pawn-shop prices missing|pawnshop/PawnShop.json|[{\"id\": \"PawnShop\"}]|PawnShop.json"
   "a short city|characters/CityCharacters.json|[{\"id\": \"City_01\", \"CityIndex\": \"City_01\", \"Characters\": [\"Frank\", \"Rosa\"]}]|a city needs exactly 3 characters, found 2"
 )
 for case in "${refusals[@]}"; do

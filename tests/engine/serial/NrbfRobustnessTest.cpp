@@ -149,6 +149,18 @@ TEST(NrbfRobustness, HostileStreams)
         s.Header().U8(16).I32(1).I32(INT32_MAX).U8(14).I32(INT32_MAX).End();
         ExpectError(s.b, "members and elements");
     }
+    {  // a million nulls in one null run record of a few bytes: within the element count, not the memory
+        Stream s;
+        s.Header().U8(16).I32(1).I32(1 << 20).U8(14).I32(1 << 20).End();
+        ExpectError(s.b, "bytes in memory");
+    }
+    {  // a million one-byte strings: a stream of a few megabytes that would take far more as a graph
+        Stream s;
+        s.Header().U8(17).I32(1).I32(1 << 20);
+        for (int i = 0; i < (1 << 20); ++i) s.U8(6).I32(i + 2).Lps("x");
+        s.End();
+        ExpectError(s.b, "bytes in memory");
+    }
     {  // rectangular array of 65536 x 65536
         Stream s;
         s.Header().U8(7).I32(1).U8(2).I32(2).I32(65536).I32(65536).U8(2).End();
