@@ -42,7 +42,6 @@ bool Affordable(const SomethingForSomethigSO& settings)
 
 AdsManager* Ads() { return PernamentScene::instance ? PernamentScene::instance->adsManager.get() : nullptr; }
 SaveLoadManager* Saves() { return PernamentScene::instance ? PernamentScene::instance->saveLoadMgr.get() : nullptr; }
-
 } // namespace
 
 void AquirableManager::AwakeInitialize()
