@@ -208,7 +208,6 @@ void UI_Facility_SpecialLevel::FillAndOpenSpecialAuctionUI(std::shared_ptr<Spaci
 void UI_Facility_SpecialLevel::UpdateTimedText()
 {
     if (!timeBasedController || !timeStamps) return;
-    timeStamps->RenewIfBeyondRule(timeBasedController->TimedAuctionSettings, timeBasedController->WhatToSave);
     UpdateTimeBasedText(timeBasedController->RemainingTime(*timeStamps));
 }
 
