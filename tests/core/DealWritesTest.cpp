@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "HubStart.h"
 #include "engine/core/Log.h"
 #include "game/counters/DiamondsManager.h"
 #include "game/counters/MoneyManager.h"
 #include "game/core/PlayerPrefs.h"
 #include "game/core/SaveLoadManager.h"
+#include "tests/core/HubStart.h"
 
 namespace {
 
