@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,8 @@ namespace {
 
 // Frame pixels, y down. Differences of a pixel or less are rounding, not layout.
 constexpr float kTolerance = 1.0f;
+// A line whose box comes this close to the screen's edge touches it.
+constexpr float kEdgeAir = 2.0f;
 // A backing of a text's own may let the picture show through a little (a text and
 // its plate fading out together count by their proportion); a graphic that hides a
 // text under it must be close to opaque.
@@ -95,7 +98,15 @@ Role RoleOf(const Graphic* g)
 
 class Checker {
 public:
-    Checker(int width, int height) : screen_{0, 0, static_cast<float>(width), static_cast<float>(height)} {}
+    Checker(int width, int height) : screen_{0, 0, static_cast<float>(width), static_cast<float>(height)}
+    {
+        // The device's safe area (pixels, y up) in this frame's pixels, y down.
+        const Rect area = Device::SafeArea();
+        const float sx = Device::ScreenWidth() > 0 ? screen_.x1 / static_cast<float>(Device::ScreenWidth()) : 1.0f;
+        const float sy = Device::ScreenHeight() > 0 ? screen_.y1 / static_cast<float>(Device::ScreenHeight()) : 1.0f;
+        safe_ = Box{area.xMin() * sx, screen_.y1 - area.yMax() * sy, area.xMax() * sx, screen_.y1 - area.yMin() * sy}
+                    .Intersect(screen_);
+    }
 
     void AddWorld()
     {
@@ -171,6 +182,10 @@ public:
             Report(LayoutProblem::Kind::OutsideTheScreen, e.name,
                    " runs off the screen: " + Size(drawn.x0, drawn.y0) + " to " + Size(drawn.x1, drawn.y1) + " of " +
                        Size(screen_.x1, screen_.y1));
+        else if (!clippedByMask && !KeepsOffTheEdge(drawn))
+            Report(LayoutProblem::Kind::AtTheEdge, e.name,
+                   " touches the edge of the screen or its safe area: " + Size(drawn.x0, drawn.y0) + " to " +
+                       Size(drawn.x1, drawn.y1) + " of " + Size(safe_.x0, safe_.y0) + " to " + Size(safe_.x1, safe_.y1));
         entries_.push_back(std::move(e));
     }
 
@@ -246,7 +261,15 @@ private:
         return false;
     }
 
+    // Lines keep a little air to the screen's edge and stay inside the safe area.
+    bool KeepsOffTheEdge(const Box& drawn) const
+    {
+        return drawn.x0 >= safe_.x0 + kEdgeAir && drawn.y0 >= safe_.y0 + kEdgeAir && drawn.x1 <= safe_.x1 - kEdgeAir &&
+               drawn.y1 <= safe_.y1 - kEdgeAir;
+    }
+
     Box screen_;
+    Box safe_;
     std::vector<Entry> entries_;
 };
 

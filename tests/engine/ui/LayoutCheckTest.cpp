@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tests/engine/ui/UiTestSupport.h"
+#include "engine/platform/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -80,6 +81,16 @@ TEST_F(LayoutCheckTest, FindsEachKindOfUnreadableText)
         {"a box past the right edge",
          [](LayoutCheckTest& f, RectTransform* s) { f.Label(s, "Edge", {600, 0}, {200, 60}); },
          {Kind::OutsideTheScreen}},
+        {"a line that ends at the right edge",
+         [](LayoutCheckTest& f, RectTransform* s) {
+             f.Label(s, "Edge", {440, 0}, {200, 60})->SetAlignment(TextAnchor::MiddleRight);
+         },
+         {Kind::AtTheEdge}},
+        {"a line that keeps its air to the edge",
+         [](LayoutCheckTest& f, RectTransform* s) {
+             f.Label(s, "Edge", {420, 0}, {200, 60})->SetAlignment(TextAnchor::MiddleRight);
+         },
+         {}},
         {"a word split between letters",
          [](LayoutCheckTest& f, RectTransform* s) { f.Label(s, "Přihodit", {0, 0}, {100, 300}); },
          {Kind::SplitWord}},
@@ -123,6 +134,18 @@ TEST_F(LayoutCheckTest, FindsEachKindOfUnreadableText)
         EXPECT_EQ(Kinds(), c.found) << c.name << "\n" << Describe(CheckLayout(Screen::width(), Screen::height()));
         screen->gameObject()->SetActive(false);
     }
+}
+
+// Under a notch the screen's safe area is smaller than the screen: a line
+// reaching past it touches its edge, one below it reads well.
+TEST_F(LayoutCheckTest, ALineInTheNotchTouchesTheSafeAreasEdge)
+{
+    Device::SetSafeArea(engine::Rect(0, 0, 540, 900));  // 60 pixels of notch at the top
+    Text* label = Label(root, "Title", {0, 910}, {400, 60});
+    EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::AtTheEdge}) << Describe(CheckLayout(Screen::width(), Screen::height()));
+    label->rectTransform()->SetAnchoredPosition({0, 760});
+    EXPECT_EQ(Kinds(), std::vector<Kind>{}) << Describe(CheckLayout(Screen::width(), Screen::height()));
+    Device::ClearSafeArea();
 }
 
 TEST_F(LayoutCheckTest, TheThreeDimensionalViewCountsAsAPicture)
