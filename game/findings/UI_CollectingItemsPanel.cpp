@@ -5,10 +5,11 @@
 
 using engine::RoutineHandle;
 
+// Money reads as money from the start, before any count-up.
 void UI_CollectingItemsPanel::OnEnable()
 {
-    if (BougntPriceText) BougntPriceText->SetText("0");
-    if (EstimatedPriceText) EstimatedPriceText->SetText("0");
+    if (BougntPriceText) BougntPriceText->SetText("$0");
+    if (EstimatedPriceText) EstimatedPriceText->SetText("$0");
 }
 
 RoutineHandle UI_CollectingItemsPanel::Open()

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/EventSystem.h"
 #include "game/animation/AnimationPlayer.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/SaveLoadManager.h"
@@ -127,31 +128,41 @@ bool StorageItemStageController::OnSelectClickUI(StorageObjectUI* myStorageObjUI
 Vector3 StorageItemStageController::worldToUISpace(engine::Canvas* parentCanvas, engine::RectTransform*,
                                                    Vector3 DesiredPosition) const
 {
-    if (!mainCam || !parentCanvas) return DesiredPosition;
+    if (!mainCam) return DesiredPosition;
     const Vector3 screen = mainCam->WorldToScreenPoint(DesiredPosition);
+    return ScreenToUISpace(parentCanvas, engine::Vector2(screen.x, screen.y), DesiredPosition);
+}
+
+Vector3 StorageItemStageController::ScreenToUISpace(engine::Canvas* parentCanvas, engine::Vector2 screen, Vector3 fallback)
+{
+    if (!parentCanvas) return fallback;
     auto* canvasRect = dynamic_cast<engine::RectTransform*>(parentCanvas->gameObject()->transform());
-    if (!canvasRect) return DesiredPosition;
+    if (!canvasRect) return fallback;
     engine::Vector2 local;
-    if (!canvasRect->ScreenPointToLocalPoint(engine::Vector2(screen.x, screen.y), &local)) return DesiredPosition;
+    if (!canvasRect->ScreenPointToLocalPoint(screen, &local)) return fallback;
     return canvasRect->TransformPoint(Vector3(local.x, local.y, 0));
 }
 
-Vector3 StorageItemStageController::ItemCentre(StorageObject* item) const
+Vector3 StorageItemStageController::ItemSpot(StorageObject* item) const
 {
-    return item ? item->GetBounds(false).center : Vector3::zero();
+    return worldToUISpace(myCanvas.get(), nullptr, item ? item->GetBounds(false).center : Vector3::zero());
 }
 
-Vector3 StorageItemStageController::IconPoint(StorageObjectUI* icon) const
+// An icon of the unboxing popup is on a canvas already: the label goes where
+// it shows on the screen (not through the 3D camera, which put it in a corner).
+Vector3 StorageItemStageController::IconSpot(StorageObjectUI* icon) const
 {
-    return icon ? icon->gameObject()->transform()->position() : Vector3::zero();
+    const Vector3 fallback = icon ? icon->gameObject()->transform()->position() : Vector3::zero();
+    engine::Vector2 screen;
+    if (!icon || !engine::EventSystem::CentreOnScreen(icon->gameObject(), &screen)) return fallback;
+    return ScreenToUISpace(myCanvas.get(), screen, fallback);
 }
 
-engine::GameObject* StorageItemStageController::OverItem(const engine::Template& tpl, Vector3 world,
-                                                        engine::Canvas* canvas, engine::Transform* parent)
+engine::GameObject* StorageItemStageController::OverItem(const engine::Template& tpl, Vector3 spot)
 {
     if (!tpl) return nullptr;
-    engine::GameObject* copy = engine::GameObject::Instantiate(tpl, parent);
-    copy->transform()->SetPosition(worldToUISpace(canvas, nullptr, world));
+    engine::GameObject* copy = engine::GameObject::Instantiate(tpl, QuessingParent ? QuessingParent.get() : nullptr);
+    copy->transform()->SetPosition(spot);
     return copy;
 }
 
@@ -159,16 +170,14 @@ engine::GameObject* StorageItemStageController::OverItem(const engine::Template&
 
 void StorageItemStageController::QuessThePrice(StorageObject* myObject, bool ShowText, bool UnscaledTime)
 {
-    engine::GameObject* slider = OverItem(QuessingPrefab, ItemCentre(myObject), myCanvas.get(),
-                                          QuessingParent ? QuessingParent.get() : nullptr);
+    engine::GameObject* slider = OverItem(QuessingPrefab, ItemSpot(myObject));
     QuessingUISliderObject* check = slider ? slider->GetComponent<QuessingUISliderObject>() : nullptr;
     if (check) check->Initialize(myObject, ShowText, UnscaledTime);
 }
 
 engine::GameObject* StorageItemStageController::InstantiateQuessingText(StorageObject* myObject)
 {
-    engine::GameObject* text = OverItem(QuessingTextPrefab, ItemCentre(myObject), myCanvas.get(),
-                                        QuessingParent ? QuessingParent.get() : nullptr);
+    engine::GameObject* text = OverItem(QuessingTextPrefab, ItemSpot(myObject));
     if (!text) return nullptr;
     ShowMeTheMoneyCanvas* label = text->GetComponent<ShowMeTheMoneyCanvas>();
     if (label && label->TextLocalizationRuntime) {
@@ -209,9 +218,9 @@ void StorageItemStageController::LocalisedTextNameAndPrice(engine::Text* text, c
     text->SetText(name + "\n$" + std::to_string(item->price));
 }
 
-engine::GameObject* StorageItemStageController::PriceText(const StorageObjectSO* item, Vector3 world)
+engine::GameObject* StorageItemStageController::PriceText(const StorageObjectSO* item, Vector3 spot)
 {
-    engine::GameObject* copy = OverItem(QuessingTextPrefab, world, myCanvas.get(), QuessingParent ? QuessingParent.get() : nullptr);
+    engine::GameObject* copy = OverItem(QuessingTextPrefab, spot);
     if (!copy || !item) return copy;
     ShowMeTheMoneyCanvas* label = copy->GetComponent<ShowMeTheMoneyCanvas>();
     if (label && label->TextLocalizationRuntime) {
@@ -223,22 +232,22 @@ engine::GameObject* StorageItemStageController::PriceText(const StorageObjectSO*
 
 engine::GameObject* StorageItemStageController::InstantiatePrioceText(StorageObject* myObject)
 {
-    return myObject ? PriceText(myObject->ObjectSetting, ItemCentre(myObject)) : nullptr;
+    return myObject ? PriceText(myObject->ObjectSetting, ItemSpot(myObject)) : nullptr;
 }
 
 engine::GameObject* StorageItemStageController::InstantiatePrioceTextUI(StorageObjectUI* myObject)
 {
-    return myObject ? PriceText(myObject->ObjectSettings, IconPoint(myObject)) : nullptr;
+    return myObject ? PriceText(myObject->ObjectSettings, IconSpot(myObject)) : nullptr;
 }
 
 engine::GameObject* StorageItemStageController::InstantiateMoneyParticles(StorageObject* myObject)
 {
-    return OverItem(MoneyParticles, ItemCentre(myObject), myCanvas.get(), QuessingParent ? QuessingParent.get() : nullptr);
+    return OverItem(MoneyParticles, ItemSpot(myObject));
 }
 
 engine::GameObject* StorageItemStageController::InstantiateMoneyParticlesUI(StorageObjectUI* myObject)
 {
-    return OverItem(MoneyParticles, IconPoint(myObject), myCanvas.get(), QuessingParent ? QuessingParent.get() : nullptr);
+    return OverItem(MoneyParticles, IconSpot(myObject));
 }
 
 // ---- sounds ----
@@ -305,10 +314,11 @@ Routine StorageItemStageController::PlayAnimAndRemoveStorageObjectUI(Ref<Storage
         if (player->Anim) co_await player->Anim->Run();
     }
     if (!myStorageObjUI) co_return;
-    myStorageObjUI->ScaleDownItem();
-    if (std::shared_ptr<ItemCollector> collector = myCollectingItemManager) collector->RemoveCurrentItemUI(myStorageObjUI.get());
+    // The label and the coins go where the icon is, before it shrinks away.
     InstantiatePrioceTextUI(myStorageObjUI.get());
     InstantiateMoneyParticlesUI(myStorageObjUI.get());
+    myStorageObjUI->ScaleDownItem();
+    if (std::shared_ptr<ItemCollector> collector = myCollectingItemManager) collector->RemoveCurrentItemUI(myStorageObjUI.get());
 }
 
 Routine StorageItemStageController::PlayBoxedAnimation(Ref<StorageObject> myStorageObj, bool Autohide, bool useUnscaledTime)

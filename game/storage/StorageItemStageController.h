@@ -104,9 +104,10 @@ public:
     static SoundFxTypes ReactionLine(const StorageObjectSO& item, CharacterGender gender);
 
 private:
-    engine::GameObject* OverItem(const engine::Template& tpl, engine::Vector3 world, engine::Canvas* canvas,
-                                 engine::Transform* parent);
-    engine::Vector3 ItemCentre(StorageObject* item) const;
-    engine::Vector3 IconPoint(StorageObjectUI* icon) const;
-    engine::GameObject* PriceText(const StorageObjectSO* item, engine::Vector3 world);
+    // A copy of the template under QuessingParent at a place of its canvas.
+    engine::GameObject* OverItem(const engine::Template& tpl, engine::Vector3 spot);
+    static engine::Vector3 ScreenToUISpace(engine::Canvas* parentCanvas, engine::Vector2 screen, engine::Vector3 fallback);
+    engine::Vector3 ItemSpot(StorageObject* item) const;
+    engine::Vector3 IconSpot(StorageObjectUI* icon) const;
+    engine::GameObject* PriceText(const StorageObjectSO* item, engine::Vector3 spot);
 };

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/AssetLoader.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/platform/Device.h"
 #include "game/auction/GamePlayManager.h"
 #include "game/findings/CollectingItemsManager.h"
@@ -118,6 +119,10 @@ TEST_F(CollectingItems, EveryTappedItemCountsUpTheValueAndTheUnitGivesItsProfit)
 TEST_F(CollectingItems, AnEmptyUnitGivesMinusItsPriceAndTheValueIsCutToWholeMoney)
 {
     std::shared_ptr<StorageUnit> empty = Unit({}, 750);
+    manager->CollectingItemsPanel->gameObject()->SetActive(false);
+    manager->CollectingItemsPanel->gameObject()->SetActive(true);
+    EXPECT_EQ(manager->CollectingItemsPanel->EstimatedPriceText->text(), "$0") << "money before it counts";
+    EXPECT_EQ(manager->CollectingItemsPanel->BougntPriceText->text(), "$0");
     EXPECT_EQ(Collect(empty), "Unit collected: value 0, paid 750, profit -750");
 
     // An item reported from the unboxing view, worth 1234, against 2000 paid.
@@ -213,4 +218,33 @@ TEST_F(CollectingItems, AnUnboxingPopupOpensWithinTheScreen)
             EXPECT_EQ(copy->transform()->position().x, 270.0f) << "a popup that fits stays where it opened";
         }
     }
+}
+
+// An item taken from an opened box shows its name and price where its icon
+// was on the screen, not in a corner of the screen.
+TEST_F(CollectingItems, AnItemTakenFromABoxShowsItsPriceAtItsIcon)
+{
+    StorageItemStageController* stages = manager->ItemStages.get();
+    StorageObjectSO item;
+    item.price = 75;
+    engine::GameObject* copy = engine::GameObject::Instantiate(stages->UnboxingPrefab, stages->UnboxingParent->transform());
+    auto* popup = copy->GetComponent<UI_UnboxingPanel>();
+    ASSERT_NE(popup, nullptr);
+    copy->transform()->SetPosition(engine::Vector3(330, 620, 0));
+    popup->ClearParentAndReset();
+    stages->StartRoutine(popup->ShowPanelRoutine({&item}, false, false));
+    world.Step(20);
+    stages->ChangeStage(ItemClickableStage::PickingObject);
+    auto* icon = copy->GetComponentInChildren<StorageObjectUI>();
+    ASSERT_NE(icon, nullptr);
+    engine::Vector2 iconAt;
+    ASSERT_TRUE(engine::EventSystem::CentreOnScreen(icon->gameObject(), &iconAt));
+    const size_t before = stages->QuessingParent->childCount();
+    ASSERT_TRUE(TapObjectByName("UnboxingIcon"));
+    world.Step(20);
+    ASSERT_GT(stages->QuessingParent->childCount(), before) << "the label and its coins appear";
+    engine::Vector2 labelAt;
+    ASSERT_TRUE(engine::EventSystem::CentreOnScreen(stages->QuessingParent->GetChild(before)->gameObject(), &labelAt));
+    EXPECT_NEAR(labelAt.x, iconAt.x, 40.0f);
+    EXPECT_NEAR(labelAt.y, iconAt.y, 120.0f);  // it floats up from the icon
 }
