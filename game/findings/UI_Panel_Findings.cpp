@@ -51,6 +51,8 @@ void UI_Panel_Findings::Initialize(std::shared_ptr<PanelDataClass> panelData)
         AllFoundStorageObjects = std::make_shared<StorageObPropList>(std::vector<const StorageObjectSO*>{}, 0);
     }
     SetPriceLines();
+    // The boxed value only means something where boxes go to a pawn shop.
+    if (ValueText_L) ValueText_L->gameObject()->SetActive(PawnShopEnabled);
     if (FindsPanel) FindsPanel->gameObject()->SetActive(false);
     if (DivisionArrow) DivisionArrow->gameObject()->SetActive(false);
     if (TakeToPawnshopParent) TakeToPawnshopParent->gameObject()->SetActive(false);

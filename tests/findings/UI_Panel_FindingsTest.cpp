@@ -92,6 +92,7 @@ TEST(UI_Panel_Findings, ListsTheHaulHighestFirstAndTiesByMode)
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(FindingsWorld::Shown(panel), pawnShop ? (Items{third, first, second}) : (Items{first, third, second}));
         EXPECT_EQ(panel->TakeToPawnshopParent->gameObject()->activeSelf(), pawnShop);
+        EXPECT_EQ(panel->ValueText_L->gameObject()->activeInHierarchy(), pawnShop) << "the boxed value needs a shop";
         EXPECT_EQ(panel->FinalPriceText_L->thisText->text(), "Instant cash $890");
         EXPECT_EQ(panel->HeaderText_L->thisText->text(), pawnShop ? "Take findings to the pawn shop" : "Your findings");
     }
