@@ -15,19 +15,24 @@ std::string LevelUpController::GetString(int, int, int) { return "{0}/{1}"; }
 
 void LevelUpController::SetText(PlayerLevelUpData newValue, int MaxValue)
 {
-    if (TextMeshProField)
-        TextMeshProField->SetText(FormatText(GetString(0, newValue.LenvelPoints, MaxValue),
-                                             {std::to_string(newValue.LenvelPoints), std::to_string(MaxValue)}));
-    if (LevelUpProgressSlider) {
-        const float fill = MaxValue != 0 ? static_cast<float>(newValue.LenvelPoints) / static_cast<float>(MaxValue) : 0.0f;
-        LevelUpProgressSlider->SetValue(std::clamp(fill, 0.0f, 1.0f));
-    }
+    ShowPoints(newValue.LenvelPoints, MaxValue);
     if (CurrentLevelText) CurrentLevelText->SetText(std::to_string(newValue.LevelUp));
 }
 
-Routine LevelUpController::AnimateSlider(PlayerLevelUpData oldValue, PlayerLevelUpData newValue, int MaxValue)
+void LevelUpController::ShowPoints(int points, int MaxValue)
 {
-    return SliderRoutine(Ref<LevelUpController>(this), oldValue, newValue, MaxValue);
+    if (TextMeshProField)
+        TextMeshProField->SetText(FormatText(GetString(0, points, MaxValue), {std::to_string(points), std::to_string(MaxValue)}));
+    if (LevelUpProgressSlider) {
+        const float fill = MaxValue != 0 ? static_cast<float>(points) / static_cast<float>(MaxValue) : 0.0f;
+        LevelUpProgressSlider->SetValue(std::clamp(fill, 0.0f, 1.0f));
+    }
+}
+
+Routine LevelUpController::AnimateSlider(PlayerLevelUpData oldValue, PlayerLevelUpData newValue, int MaxValue,
+                                         int emptiesInto)
+{
+    return SliderRoutine(Ref<LevelUpController>(this), oldValue, newValue, MaxValue, emptiesInto);
 }
 
 Routine LevelUpController::AnimateLevelText(PlayerLevelUpData oldValue, PlayerLevelUpData newValue)
@@ -37,7 +42,7 @@ Routine LevelUpController::AnimateLevelText(PlayerLevelUpData oldValue, PlayerLe
 
 // Every step reads the bar through its handle: a scene change may take it at any wait.
 Routine LevelUpController::SliderRoutine(Ref<LevelUpController> self, PlayerLevelUpData oldValue,
-                                         PlayerLevelUpData newValue, int MaxValue)
+                                         PlayerLevelUpData newValue, int MaxValue, int emptiesInto)
 {
     if (self && self->popPanelAnim) {
         engine::RoutineHandle pop = self->popPanelAnim->Pop(false);
@@ -54,8 +59,14 @@ Routine LevelUpController::SliderRoutine(Ref<LevelUpController> self, PlayerLeve
     fill->AddStartAction([] {
         SoundManager::Play(SoundFxTypes::IncreaseLevelUp, 1.0f);
     });
-    fill->AddEveryFrameAction([label, from, to, format](float progress) {
-        if (label) AnimateTMProUGuiExtensions::ChangeFormattedTextByProgress(label.get(), progress, from, to, format);
+    // A level gained: in the frame the bar fills up it empties into the new
+    // level, so a full bar with the old threshold never stands there.
+    fill->AddEveryFrameAction([self, label, from, to, format, emptiesInto](float progress) {
+        if (emptiesInto > 0 && progress >= 1.0f) {
+            if (self) self->ShowPoints(0, emptiesInto);
+        } else if (label) {
+            AnimateTMProUGuiExtensions::ChangeFormattedTextByProgress(label.get(), progress, from, to, format);
+        }
     });
     Routine run = fill->Run();
     co_await run;

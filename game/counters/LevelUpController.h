@@ -21,12 +21,16 @@ public:
     std::string GetString(int oldValue, int newValue, int MaxValue) override;
 
     void SetText(PlayerLevelUpData newValue, int MaxValue);
-    engine::Routine AnimateSlider(PlayerLevelUpData oldValue, PlayerLevelUpData newValue, int MaxValue);
+    // The points and the bar of the current level, the level number left as it is.
+    void ShowPoints(int points, int MaxValue);
+    // emptiesInto > 0: the level is gained, and the full bar shows 0 of that many points as it ends.
+    engine::Routine AnimateSlider(PlayerLevelUpData oldValue, PlayerLevelUpData newValue, int MaxValue,
+                                  int emptiesInto = 0);
     engine::Routine AnimateLevelText(PlayerLevelUpData oldValue, PlayerLevelUpData newValue);
 
 private:
     static engine::Routine SliderRoutine(engine::Ref<LevelUpController> self, PlayerLevelUpData oldValue,
-                                         PlayerLevelUpData newValue, int MaxValue);
+                                         PlayerLevelUpData newValue, int MaxValue, int emptiesInto);
     static engine::Routine LevelTextRoutine(engine::Ref<LevelUpController> self, PlayerLevelUpData oldValue,
                                             PlayerLevelUpData newValue);
 };

@@ -127,7 +127,9 @@ Routine LevelUpManager::LEvelUpRoutine(Ref<LevelUpManager> self, PlayerLevelUpDa
 {
     // The bar is looked up at each step: it may have come or gone since the award.
     if (self && self->Controller) {
-        Routine fill = self->Controller->AnimateSlider(FromData, ToData, MaxData);
+        // A level gained: the full bar empties into the new level as it ends.
+        const int next = ToData.LevelUp > FromData.LevelUp ? self->PointsToNextLevel(ToData.LevelUp) : 0;
+        Routine fill = self->Controller->AnimateSlider(FromData, ToData, MaxData, next);
         co_await fill;
     }
     if (FromData.LevelUp >= ToData.LevelUp) co_return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <set>
@@ -167,4 +168,25 @@ TEST(LevelUpManager, BarGoneDuringTheAnimationStillQueuesThePanel)
     h.Run(0.3);
     engine::GameObject::Destroy(bar->gameObject());
     EXPECT_EQ(CloseEveryPanel(h).levels, (std::vector<int>{2}));
+}
+
+// A level gained empties the full bar into the new level at once: no frame
+// shows the old level's threshold as points while the level counts up.
+TEST(LevelUpManager, TheBarNeverStandsFullAfterALevelUp)
+{
+    CounterHub h([](CounterHub& hub) {
+        hub.player().PlayerLevel = 1;
+        hub.player().LevelPoints = 1500;
+    });
+    LevelUpController* bar = MakeBar();
+    h.levels->AddValue(1000);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 400 && (h.levels->IsShowingAward() || !h.OpenPanels().empty()); ++frame) {
+        h.engine.Step(0.05);
+        if (shown.empty() || shown.back() != bar->TextMeshProField->text()) shown.push_back(bar->TextMeshProField->text());
+        for (UI_Panel_LevelUp* p : h.OpenPanels())
+            if (p->PanelRoutine) p->UIOpenable->ClosingButton->onClick.Invoke();
+    }
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "2000/2000"), 0) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), "500/2400");
 }
