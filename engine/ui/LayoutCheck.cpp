@@ -21,8 +21,9 @@ namespace {
 
 // Frame pixels, y down. Differences of a pixel or less are rounding, not layout.
 constexpr float kTolerance = 1.0f;
-// A line whose box comes this close to the screen's edge touches it.
-constexpr float kEdgeAir = 2.0f;
+// A line whose box comes closer to the screen's edge than this share of the
+// screen's width touches it: on a phone it reads as cut by the frame.
+constexpr float kEdgeAir = 0.025f;
 // A backing of a text's own may let the picture show through a little (a text and
 // its plate fading out together count by their proportion); a graphic that hides a
 // text under it must be close to opaque.
@@ -264,8 +265,9 @@ private:
     // Lines keep a little air to the screen's edge and stay inside the safe area.
     bool KeepsOffTheEdge(const Box& drawn) const
     {
-        return drawn.x0 >= safe_.x0 + kEdgeAir && drawn.y0 >= safe_.y0 + kEdgeAir && drawn.x1 <= safe_.x1 - kEdgeAir &&
-               drawn.y1 <= safe_.y1 - kEdgeAir;
+        const float air = kEdgeAir * std::min(screen_.x1, screen_.y1);
+        return drawn.x0 >= safe_.x0 + air && drawn.y0 >= safe_.y0 + air && drawn.x1 <= safe_.x1 - air &&
+               drawn.y1 <= safe_.y1 - air;
     }
 
     Box screen_;

@@ -36,7 +36,8 @@ void FloatingPlate::Start()
     auto* parent = gameObject()->parent() ? dynamic_cast<engine::RectTransform*>(gameObject()->parent()->transform())
                                           : nullptr;
     if (!rect || !parent || !label) return;
-    const engine::Rect area = parent->rect();
+    const engine::Rect whole = parent->rect();
+    const engine::Rect area{whole.x + edgeAir, whole.y + edgeAir, whole.width - 2 * edgeAir, whole.height - 2 * edgeAir};
     // As wide as the words (wrapped where the parent is narrower), as tall as their lines.
     const float width = std::min(label->preferredWidth(), area.width - 2 * (padding.x + gap));
     rect->SetSizeDelta({width + 2 * padding.x, area.height});

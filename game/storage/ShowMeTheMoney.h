@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::Text> label;  // on a child stretched inside the plate by `padding`
     engine::Vector2 padding{20, 10};
     float gap = 8;  // between two plates
+    float edgeAir = 30;  // kept free between a plate and its parent's edge (the screen's)
 
     void Start() override;
     // The plate in its parent's space.

@@ -88,7 +88,7 @@ TEST_F(LayoutCheckTest, FindsEachKindOfUnreadableText)
          {Kind::AtTheEdge}},
         {"a line that keeps its air to the edge",
          [](LayoutCheckTest& f, RectTransform* s) {
-             f.Label(s, "Edge", {420, 0}, {200, 60})->SetAlignment(TextAnchor::MiddleRight);
+             f.Label(s, "Edge", {380, 0}, {200, 60})->SetAlignment(TextAnchor::MiddleRight);
          },
          {}},
         {"a word split between letters",
