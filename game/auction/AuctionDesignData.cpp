@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "game/auction/BiddingManager.h"
+#include "game/auction/PlayerManager.h"
 #include "game/core/GameDataCache.h"
 #include "game/core/records/MapCityIndex.h"
 
@@ -52,6 +53,7 @@ struct CityCharacters {
 
 struct Rates {
     std::vector<float> Good, Bad;
+    int PlayerCurrentLevel = 0;
     bool goodRefused = false, badRefused = false;
 };
 
@@ -105,6 +107,7 @@ Rates ReadRates(DataReader& r)
     Rates rates;
     rates.Good = ReadRatios(r, "Good", &rates.goodRefused);
     rates.Bad = ReadRatios(r, "Bad", &rates.badRefused);
+    rates.PlayerCurrentLevel = r.OptionalInt("PlayerCurrentLevel", 0, engine::DataRange<int>(0, PlayerManager::DefaultMaxLevel));
     return rates;
 }
 
@@ -205,6 +208,7 @@ bool AuctionDesignData::Read(const Sources* sources, const std::filesystem::path
     if (!rates.empty()) {
         if (!rates[0]->Good.empty()) BiddingRatesGood = std::make_shared<PlayerBiddingLimitRatesSO>(rates[0]->Good);
         if (!rates[0]->Bad.empty()) BiddingRatesBad = std::make_shared<PlayerBiddingLimitRatesSO>(rates[0]->Bad);
+        PlayerCurrentLevel = rates[0]->PlayerCurrentLevel;
     }
     for (const PhraseRecord* p : data.All<PhraseRecord>())
         if (p->known) phrases_.push_back({p->id, PhraseSet{p->group, p->lines}});

@@ -55,6 +55,7 @@ public:
     const CharacterSO* DisabledCharacter = nullptr;
     std::shared_ptr<const PlayerBiddingLimitRatesSO> BiddingRatesGood;
     std::shared_ptr<const PlayerBiddingLimitRatesSO> BiddingRatesBad;
+    int PlayerCurrentLevel = 0;  // the garage's setting that raises the chance of a bad draw
     const StorageLevelSO* SampleLevel = nullptr;
 
     // Fresh phrase sets for an auction (each starts its own cycle).

@@ -28,7 +28,8 @@ public:
     std::vector<float> BiddingRatesBadCopy, BiddingRatesGoodCopy;
     int badPesonCount = 0;
     int playerCurrentLevel = 0;
-    int playerMaxLevel = 100;
+    static constexpr int DefaultMaxLevel = 100;
+    int playerMaxLevel = DefaultMaxLevel;
     // The player's default portrait and the picture of a kicked-out seat.
     const CharacterSO* YouCharacter = nullptr;
     const CharacterSO* DisabledCharacter = nullptr;

@@ -102,6 +102,8 @@ void CollectActiveByName(engine::GameObject* go, const std::string& name, std::v
     for (const auto& child : go->children()) CollectActiveByName(child.get(), name, out);
 }
 
+} // namespace
+
 // Every active object of that name, the one drawn on top (the last) first.
 std::vector<engine::GameObject*> AllInScenes(const std::string& name)
 {
@@ -151,6 +153,8 @@ bool WorldTapPoint(engine::GameObject* target, engine::Vector2* screen)
     }
     return false;
 }
+
+namespace {
 
 // A control is there for a script once it shows: active and not scaled to nothing (a
 // panel over it does not hide it; a tap on it then fails). Anything else is there while

@@ -3,9 +3,12 @@
 // player's store, the scenes, and the first scene with the persistent hub.
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
+class GameObject;
+struct Vector2;
 struct AppOptions;
 }
 
@@ -35,3 +38,8 @@ void SetGameRunHooks(engine::AppOptions& options);
 // thing of the 3D world (named like the garage's StorageObjectParent) is tapped where the
 // main camera shows it, when nothing covers it there.
 bool TapObjectByName(const std::string& name);
+// Every active object of that name in the loaded scenes, the one drawn on top first.
+std::vector<engine::GameObject*> AllInScenes(const std::string& name);
+// Where a tap on the screen reaches that scene object of the 3D world first (no UI over it,
+// no other thing in front); false when no point of its colliders does.
+bool WorldTapPoint(engine::GameObject* target, engine::Vector2* screen);

@@ -203,6 +203,7 @@ GamePlayManager* BuildGarageVisit(engine::Scene& scene, GameObject* content, con
     auto* players = managers->AddComponent<PlayerManager>();
     players->BiddingRatesGood = auctionData.BiddingRatesGood;
     players->BiddingRatesBad = auctionData.BiddingRatesBad;
+    players->playerCurrentLevel = auctionData.PlayerCurrentLevel;
     players->YouCharacter = auctionData.YouCharacter;
     players->DisabledCharacter = auctionData.DisabledCharacter;
     auto* auction = managers->AddComponent<BiddingManager>();

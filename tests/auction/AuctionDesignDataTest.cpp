@@ -87,6 +87,11 @@ TEST(AuctionDesignData, ListsTheAuctionCannotUseAreRefusedWithAClearMessage)
         {"two good ratios",
          [](AuctionDesignData::Sources& s) { s.rates.second = "{\"id\":\"R\",\"Good\":[0.8,0.9],\"Bad\":[1.2,1.3,1.4]}"; },
          "BiddingRates.json: Good: needs at least 3 ratios"},
+        {"a bad-draw level past the garage's top level",
+         [](AuctionDesignData::Sources& s) {
+             s.rates.second = "{\"id\":\"R\",\"Good\":[0.8,0.9,1.0],\"Bad\":[1.2,1.3,1.4],\"PlayerCurrentLevel\":101}";
+         },
+         "BiddingRates.json: PlayerCurrentLevel"},
         {"city with two characters",
          [](AuctionDesignData::Sources& s) {
              s.cityCharacters.second = Cities("{\"id\":\"City_01\",\"CityIndex\":\"City_01\",\"Characters\":[\"A\",\"B\"]}");

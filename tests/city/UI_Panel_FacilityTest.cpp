@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Slider.h"
+#include "game/city/CityDesignData.h"
 #include "game/city/UI_Panel_Facility.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/records/PlayerSavedData.h"
@@ -125,14 +126,18 @@ TEST(UI_Panel_Facility, PlayTakesItsEnergyAndStartsOneVisitHoweverOftenItIsPress
 
 TEST(UI_Panel_Facility, ClosingRunsTheProgressCheck)
 {
-    for (int progress : {899, 900}) {  // City_01's second level asks for a profit of $900
+    const StorageLevelSO* second = GameCityData().Levels()[1];
+    ASSERT_EQ(second->name, "City_01_Level_02");
+    const int goal = second->StorageGoal;  // the profit it asks for
+    ASSERT_GT(goal, 0);
+    for (int progress : {goal - 1, goal}) {
         FacilityWorld w(Id::Level_02, progress);
         UI_Panel_Facility* panel = w.Open(2);
         ASSERT_TRUE(panel);
         panel->UIOpenable->ClosingButton->onClick.Invoke();
         w.world.Run(3.0);
         EXPECT_EQ(w.FacilityPanel(), nullptr);
-        const bool reached = progress >= 900;
+        const bool reached = progress >= goal;
         EXPECT_EQ(w.Saved()->LastlevelData.levelId, reached ? Id::Level_03 : Id::Level_02) << progress;
         EXPECT_EQ(w.Levels()[2]->LevelUICtrl->buttonstate, reached ? ButtonState::Selected : ButtonState::Locked);
         EXPECT_EQ(w.Levels()[1]->LevelUICtrl->StarScale(), reached ? 1.0f : 0.0f);

@@ -70,6 +70,12 @@ std::string Script()
         "  tap-object-if ExitButtonParent\n"  // the lucky spin, left at its offer
         "  wait-seconds 0.5\n"
         "end\n"
+        "repeat 15\n"  // a winner's free spin, then its offer left; a level gained opens its panel
+        "  tap-object-if SpinButton\n"
+        "  tap-object-if ExitButtonParent\n"
+        "  tap-object-if CloseButton\n"
+        "  wait-seconds 1\n"
+        "end\n"
         "wait-object 60 OkButton\n"
         "wait-seconds 2\n"
         "tap-object OkButton\n"
