@@ -21,9 +21,12 @@ namespace {
 
 // Frame pixels, y down. Differences of a pixel or less are rounding, not layout.
 constexpr float kTolerance = 1.0f;
-// A line whose box comes closer to the screen's edge than this share of the
-// screen's width touches it: on a phone it reads as cut by the frame.
-constexpr float kEdgeAir = 0.025f;
+// A line whose box comes closer to the screen's side than this share of the
+// screen's shorter side touches it: on a phone it reads as cut by the frame. At the
+// top and the bottom, where the counters sit close, only a line that really
+// touches (within two pixels) counts.
+constexpr float kSideAir = 0.025f;
+constexpr float kEdgeAir = 2.0f;
 // A backing of a text's own may let the picture show through a little (a text and
 // its plate fading out together count by their proportion); a graphic that hides a
 // text under it must be close to opaque.
@@ -265,9 +268,9 @@ private:
     // Lines keep a little air to the screen's edge and stay inside the safe area.
     bool KeepsOffTheEdge(const Box& drawn) const
     {
-        const float air = kEdgeAir * std::min(screen_.x1, screen_.y1);
-        return drawn.x0 >= safe_.x0 + air && drawn.y0 >= safe_.y0 + air && drawn.x1 <= safe_.x1 - air &&
-               drawn.y1 <= safe_.y1 - air;
+        const float side = std::max(kEdgeAir, kSideAir * std::min(screen_.x1, screen_.y1));
+        return drawn.x0 >= safe_.x0 + side && drawn.y0 >= safe_.y0 + kEdgeAir && drawn.x1 <= safe_.x1 - side &&
+               drawn.y1 <= safe_.y1 - kEdgeAir;
     }
 
     Box screen_;
