@@ -192,8 +192,10 @@ void BuildPawnShopContent(RectTransform* content)
     backTo->gamePlayManager = manager;
 
     RectTransform* top = PanelNode("TopBar", content, {0, 880}, {1080, 110});
-    BuildLevelBar(top, {-300, 0}, {420, 90});
-    BuildMoneyCounter(top, {260, 0}, {320, 90});
+    // The counters the shop's prices are paid in: money, and diamonds for the instant offers.
+    BuildLevelBar(top, {-330, 0}, {360, 90});
+    BuildMoneyCounter(top, {30, 0}, {280, 90});
+    BuildDiamondsCounter(top, {330, 0}, {220, 90});
 
     // The cover the side switch fades through; it lets taps through while clear.
     RectTransform* cover = PanelNode("FadeCover", content, {0, 0}, {1080, 1920});

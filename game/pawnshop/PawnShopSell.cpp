@@ -1,5 +1,6 @@
 #include "game/pawnshop/PawnShopSell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -238,9 +239,19 @@ Routine PawnShopSellManager::Introduction(Ref<PawnShopSellManager> self)
 {
     TutorialService* tutorials = Tutorials();
     if (!tutorials || !tutorials->CanIRunGlobalTutorial(TutorialProgressGlobal::PawnShopIntroduction)) co_return;
-    // The ad slots stay out of the first lesson's way for this visit.
-    for (int hidden : {0, 3})
-        if (SellItemController* control = self->Control(hidden)) control->transform()->SetLocalScale(engine::Vector3::zero());
+    // The ad slots stay out of the first lesson's way for this visit; the
+    // others close up in the grid's places, leaving no holes where they stood.
+    std::vector<SellItemController*> slots;
+    for (const Ref<SellItemController>& c : self->SellItems)
+        if (c) slots.push_back(c.get());
+    std::stable_sort(slots.begin(), slots.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+    std::vector<engine::Vector3> places;
+    for (SellItemController* c : slots) places.push_back(c->transform()->localPosition());
+    size_t next = 0;
+    for (SellItemController* c : slots) {
+        if (c->Index() == 0 || c->Index() == 3) c->transform()->SetLocalScale(engine::Vector3::zero());
+        else c->transform()->SetLocalPosition(places[next++]);
+    }
     co_await engine::NextFrame();
     co_await engine::NextFrame();
     if (!self) co_return;

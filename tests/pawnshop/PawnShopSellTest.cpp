@@ -16,6 +16,7 @@
 #include "game/core/SaveLoadController.h"
 #include "game/core/SaveLoadManager.h"
 #include "game/core/StorageObjectSO.h"
+#include "game/counters/DiamondsController.h"
 #include "game/counters/MoneyManager.h"
 #include "game/pawnshop/CityPawnShopConnector.h"
 #include "game/pawnshop/PawnShopPanels.h"
@@ -188,6 +189,11 @@ TEST(PawnShopSell, AnItemSoldThroughItsOfferPaysOnce)
     const StorageObjectSO* statue = w.ItemPriced(800);
     w.OpenShop({statue});
     ASSERT_NE(PawnShopSellManager::instance, nullptr);
+    // The header counts what the shop's prices are paid in: money and diamonds.
+    auto* diamonds = engine::FindObjectOfType<DiamondsController>();
+    ASSERT_NE(diamonds, nullptr);
+    EXPECT_TRUE(diamonds->connected);
+    EXPECT_EQ(diamonds->TextMeshProField->text(), std::to_string(w.player().DimondsCount));
     SellItemController* slot = w.Slot(1);
     ASSERT_NE(slot, nullptr);
     w.sell().CurrentSellPlaceholder = slot;
@@ -317,6 +323,9 @@ TEST(PawnShopSell, TheFirstSaleRunsTheShopLessonInTheOrderThePlayerReachesIt)
     engine::SceneManager::Get().SetActiveScene("_05_PawnShop");
     w.Run(1.0);
     for (int ad : {0, 3}) EXPECT_EQ(w.Slot(ad)->transform()->localScale(), engine::Vector3::zero()) << ad;
+    const int shown[] = {1, 2, 4, 5};
+    std::vector<engine::Vector3> lessonPlaces;
+    for (int i : shown) lessonPlaces.push_back(w.Slot(i)->transform()->localPosition());
     EXPECT_EQ(order, std::vector<int>{static_cast<int>(L::PawnShopIntro)});
 
     auto button = [&](L part, size_t i) { return std::get<engine::Ref<engine::Button>>(steps[part]->got.at(i).second).get(); };
@@ -380,6 +389,9 @@ TEST(PawnShopSell, TheFirstSaleRunsTheShopLessonInTheOrderThePlayerReachesIt)
     w.Run(1.0);
     for (int ad : {0, 3}) EXPECT_EQ(w.Slot(ad)->transform()->localScale(), engine::Vector3::one()) << ad;
     EXPECT_EQ(order, expected);
+    // In the lesson the four slots shown stood in the grid's first four places, as the
+    // slots stand now: no hole where an ad slot was hidden.
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(lessonPlaces[k], w.Slot(static_cast<int>(k))->transform()->localPosition()) << shown[k];
 }
 
 // A slot's awaited offer shrinks away before the slot changes, and the new offer part
