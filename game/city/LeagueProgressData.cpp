@@ -57,8 +57,18 @@ std::vector<LeaguePlayer> LeagueProgressData::GeneratePlayers(int seed, const Le
     const int nameCount = static_cast<int>(settings.playerNames.size());
     std::vector<LeaguePlayer> list;
     list.reserve(OpponentCount + 1);
+    // Two rows of one name read as a fault: a name drawn again gives way to the
+    // next one not taken yet (the draws stay as they were, so a seed keeps its
+    // league), while the list has names enough for every opponent.
+    std::vector<bool> taken(static_cast<size_t>(std::max(nameCount, 0)), false);
+    int left = nameCount;
     for (int i = 1; i <= OpponentCount; ++i) {
-        const int pick = names.Next(0, nameCount);
+        int pick = names.Next(0, nameCount);
+        if (left > 0) {
+            while (taken[static_cast<size_t>(pick)]) pick = (pick + 1) % nameCount;
+            taken[static_cast<size_t>(pick)] = true;
+            --left;
+        }
         std::string name = nameCount > 0 ? settings.playerNames[static_cast<size_t>(pick)] : std::string();
         list.emplace_back(std::move(name), i, GenerateFinalProgress(OpponentCount, i), false);
     }

@@ -56,6 +56,7 @@ void UI_LeaguePlayerEntry::SetPlayer(int Rank, const std::string& playerName, in
         money.append(std::to_string(CurrentMoney < 0 ? -static_cast<long long>(CurrentMoney) : CurrentMoney));
         CurrentLeagueProfitText->SetText(money);
     }
+    Myself = self;
     if (self && BgImage) BgImage->color = SelfBGImage;
 }
 

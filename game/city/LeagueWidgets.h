@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::Text> CurrentLeagueProfitText;
     engine::Ref<engine::UiImage> BgImage;
     engine::Color SelfBGImage{1, 1, 1, 1};  // the player's own row
+    bool Myself = false;
 
     void SetPlayer(int Rank, const std::string& playerName, int CurrentMoney, bool self);
 };

@@ -2,6 +2,7 @@
 
 #include "game/animation/AnimateTMProUGuiExtensions.h"
 #include "game/city/LeagueManager.h"
+#include "game/city/LeagueWidgets.h"
 #include "game/core/PernamentScene.h"
 #include "game/core/TextFormat.h"
 #include "game/core/audio/MusicManager.h"
@@ -72,9 +73,12 @@ void UI_Panel_League::Initialize(std::shared_ptr<PanelDataClass> /*panelData*/)
 void UI_Panel_League::ReplacePanelActions()
 {
     engine::Ref<engine::ScrollRect> scroll = legueScrollRect;
+    engine::Ref<UI_Panel_League> self(this);
     auto own = std::make_shared<UI_Panel_Actions>();
-    own->AfterOpenAction = [scroll] {
+    // Opened to its full size, the list shows the player's own row.
+    own->AfterOpenAction = [scroll, self] {
         if (scroll) scroll->SetEnabled(true);
+        if (self) self->ShowMyRow();
     };
     own->includeActions(panelActions);
     panelActions = own;
@@ -120,6 +124,28 @@ engine::Routine UI_Panel_League::RefreshLayout()
         LeagueContentLayoutGroup->SetEnabled(false);
         LeagueContentLayoutGroup->SetEnabled(true);
     }
+}
+
+// The standings open where the player's own row shows whole, not cut by the
+// list's edge or out of sight below the others.
+void UI_Panel_League::ShowMyRow()
+{
+    engine::ScrollRect* scroll = legueScrollRect.get();
+    if (!scroll || !scroll->content || !LeagueGroupsParent) return;
+    engine::RectTransform* view = scroll->viewport ? scroll->viewport.get() : scroll->gameObject()->GetComponent<engine::RectTransform>();
+    UI_LeaguePlayerEntry* mine = nullptr;
+    for (UI_LeaguePlayerEntry* row : LeagueGroupsParent->gameObject()->GetComponentsInChildren<UI_LeaguePlayerEntry>(false))
+        if (row->Myself) mine = row;
+    auto* rowRect = mine ? mine->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!view || !rowRect) return;
+    const engine::Rect shown = view->worldRect(), row = rowRect->worldRect();
+    const float air = row.height * 0.5f;
+    float shift = 0;
+    if (row.yMin() < shown.yMin() + air) shift = shown.yMin() + air - row.yMin();
+    else if (row.yMax() > shown.yMax() - air) shift = shown.yMax() - air - row.yMax();
+    if (shift == 0) return;
+    scroll->StopMovement();
+    scroll->content->SetPosition(scroll->content->position() + engine::Vector3(0, shift, 0));
 }
 
 void UI_Panel_League::FinishAction()

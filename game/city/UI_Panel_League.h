@@ -41,6 +41,7 @@ public:
     // The period ended while the panel was open: the info panel takes over.
     void FinishAction();
     engine::Routine RefreshLayout();
+    void ShowMyRow();
     void ReplacePanelActions();
 };
 

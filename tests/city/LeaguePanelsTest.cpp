@@ -9,6 +9,7 @@
 #include "game/city/ButtonLeagueController.h"
 #include "game/city/LeagueLook.h"
 #include "game/city/LeagueManager.h"
+#include "game/city/LeagueWidgets.h"
 #include "game/city/UI_Panel_League.h"
 #include "game/core/TimeStampManager.h"
 #include "game/ui/LocalizedTextmeshProInRuntime.h"
@@ -90,6 +91,31 @@ TEST(ButtonLeagueController, PictureMarkAndTapFollowTheState)
         ASSERT_TRUE(w.Tap("LeagueButton"));
         w.world.Run(1.5);
         EXPECT_TRUE(w.Shows(c.opens));
+    }
+}
+
+// The standings open where the player's own row shows whole: high in the
+// list, low and last alike.
+TEST(UI_Panel_League, ThePlayersRowOpensInSight)
+{
+    for (const int score : {0, 5000, 1000000}) {
+        LeagueMap w(LeagueState::Running, score);
+        ASSERT_TRUE(w.Tap("LeagueButton"));
+        w.world.Run(2.0);
+        auto* panel = engine::FindObjectOfType<UI_Panel_League>();
+        ASSERT_TRUE(panel && panel->legueScrollRect) << score;
+        UI_LeaguePlayerEntry* mine = nullptr;
+        for (UI_LeaguePlayerEntry* row : panel->LeagueGroupsParent->gameObject()->GetComponentsInChildren<UI_LeaguePlayerEntry>())
+            if (row->Myself) mine = row;
+        ASSERT_NE(mine, nullptr) << score;
+        engine::ScrollRect* scroll = panel->legueScrollRect.get();
+        engine::RectTransform* view =
+            scroll->viewport ? scroll->viewport.get() : scroll->gameObject()->GetComponent<engine::RectTransform>();
+        ASSERT_NE(view, nullptr);
+        const engine::Rect shown = view->worldRect();
+        const engine::Rect row = mine->gameObject()->GetComponent<engine::RectTransform>()->worldRect();
+        EXPECT_GE(row.yMin(), shown.yMin()) << "score " << score;
+        EXPECT_LE(row.yMax(), shown.yMax()) << "score " << score;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "game/city/LeagueProgressData.h"
@@ -72,10 +73,14 @@ const LeaguePlayer& Opponent(const LeagueProgressData& d, int number)
 TEST(LeagueProgressData, SeededDrawsGiveTheClassLibrarysNamesAndSpeeds)
 {
     const LeagueProgressData d(Settings(), Record(42), At(0.3), kWeek);
-    // Opponent i is named by the i-th draw of the record's seed.
+    // Opponent i is named by the i-th draw of the record's seed; a name drawn
+    // again gives way to the next one not taken.
     const std::vector<int64_t> names = Recorded(42, "Next(100)");
+    std::set<int> taken;
     for (int i = 1; i <= 20; ++i) {
-        const int pick = static_cast<int>(names[size_t(i - 1)]);
+        int pick = static_cast<int>(names[size_t(i - 1)]);
+        while (taken.count(pick)) pick = (pick + 1) % 100;
+        taken.insert(pick);
         EXPECT_EQ(Opponent(d, i).PlayerName, Name(pick)) << "opponent " << i;
     }
     // Opponent 1's run ends at Next(5, 9) / 10 of a generator seeded with 1.
@@ -86,6 +91,25 @@ TEST(LeagueProgressData, SeededDrawsGiveTheClassLibrarysNamesAndSpeeds)
         if (e.Myself) continue;  // the player's entry carries his score, no run
         EXPECT_GE(e.MaxUpdateInterval, 0.5f);
         EXPECT_LE(e.MaxUpdateInterval, 0.8f);
+    }
+}
+
+// With just enough names for every opponent no name stands twice, whatever
+// the seed; a list too short repeats names rather than leave rows unnamed.
+TEST(LeagueProgressData, NoTwoOpponentsShareANameWhileTheListHasEnough)
+{
+    for (const int listed : {29, 3}) {
+        LeagueSettingsSO settings = Settings();
+        settings.playerNames.resize(static_cast<size_t>(listed));
+        for (const int seed : {1, 42, 4242}) {
+            const LeagueProgressData d(settings, Record(seed), At(0.5), kWeek);
+            std::multiset<std::string> seen;
+            for (const LeaguePlayer& e : d.leaguePlayers)
+                if (!e.Myself) seen.insert(e.PlayerName);
+            std::set<std::string> distinct(seen.begin(), seen.end());
+            EXPECT_EQ(distinct.size(), static_cast<size_t>(listed)) << listed << " names, seed " << seed;
+            EXPECT_EQ(seen.count(""), 0u);
+        }
     }
 }
 
