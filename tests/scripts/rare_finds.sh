@@ -24,6 +24,10 @@ json.dump(levels, open(data + "/city/Levels.json", "w"), indent=1)
 groups = json.load(open(data + "/ItemGroups.json"))
 next(g for g in groups if g["id"] == "City_01_Specials")["GroupedStorageObjects"] = ["Manhole_Cover"]
 json.dump(groups, open(data + "/ItemGroups.json", "w"), indent=1)
+# No wild bidder outbids the player's money for the one unit: the bad draws bid as the good ones.
+rates = json.load(open(data + "/auction/BiddingRates.json"))
+rates["Bad"] = rates["Good"]
+json.dump(rates, open(data + "/auction/BiddingRates.json", "w"), indent=1)
 PY
 
 prepare() {
