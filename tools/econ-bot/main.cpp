@@ -107,6 +107,9 @@ public:
         TapIfShown("ExitButtonParent");
         TapIfShown("ValueOkButton");
         TapIfShown("ProgressButton");
+        TapIfShown("FoundRareOkButton");  // a rare or special find
+        TapIfShown("CollectionClaimButton");  // a collection completed
+        TapIfShown("CollectionOkButton");     // or an item of one found
         if (Collecting()) {
             TapObjectByName("StorageObjectParent");
             TapObjectByName("UnboxingIcon");
@@ -278,6 +281,10 @@ VisitLine PlayOneVisit(engine::Engine& engine, Bot& bot)
         }
     }
     v.ended = !connector->Busy();
+    if (!v.ended)  // what a player could tap where it stuck
+        for (engine::Button* b : engine::FindObjectsOfType<engine::Button>())
+            if (b->IsInteractable() && engine::EventSystem::Get().CanTap(b->gameObject()))
+                v.lastLines.push_back("tappable: " + b->gameObject()->name);
     for (const std::string& line : log.Lines()) {
         const auto at = line.find("Unit sold to the player for ");
         if (at == std::string::npos) continue;
@@ -290,7 +297,7 @@ VisitLine PlayOneVisit(engine::Engine& engine, Bot& bot)
     }
     v.moneyAfter = Saved().MoneyCount;
     const size_t keep = std::min<size_t>(log.Lines().size(), 12);
-    v.lastLines.assign(log.Lines().end() - static_cast<long>(keep), log.Lines().end());
+    v.lastLines.insert(v.lastLines.begin(), log.Lines().end() - static_cast<long>(keep), log.Lines().end());
     return v;
 }
 
