@@ -206,9 +206,10 @@ SpecialLevelController* BuildSpecialAuctionButton(engine::Transform* parent, con
     picture->sprite = StarSprite();
     picture->SetColor(Color(1.0f, 0.84f, 0.20f, 1));
     controller->AuctioImage = picture;
-    RectTransform* tag = PanelNode("Tag", shown, {0, -95}, {300, 70});
+    // Narrower than the button's place, so its words keep clear of the screen's side.
+    RectTransform* tag = PanelNode("Tag", shown, {0, -95}, {260, 70});
     PanelFill(tag, UiLook::Pill);
-    LocalizedTextmeshProInRuntime* label = PanelRuntimeLabel(PanelNode("Name", tag, {0, 0}, {280, 60}), 34,
+    LocalizedTextmeshProInRuntime* label = PanelRuntimeLabel(PanelNode("Name", tag, {0, 0}, {240, 60}), 34,
                                                              GameTheme().text.onDark, 20);
     label->Initialize([auction](engine::Text* t) { t->SetText(AuctionName(auction)); });
     return controller;
@@ -332,8 +333,8 @@ CityController* BuildCityPage(RectTransform* mover, const CitiesSO& city, int pa
 
     // The city's own auctions of collectibles, under its name.
     auto* specials = art->gameObject()->AddComponent<CitySpecialAuctionsController>();
-    controller->FirstSpecialAuction = BuildSpecialAuctionButton(art, "FirstSpecialAuction", {-390, 0}, city.FirstSpecialAuction);
-    controller->SecondSpecialAuction = BuildSpecialAuctionButton(art, "SecondSpecialAuction", {390, 0}, city.SecondSpecialAuction);
+    controller->FirstSpecialAuction = BuildSpecialAuctionButton(art, "FirstSpecialAuction", {-370, 0}, city.FirstSpecialAuction);
+    controller->SecondSpecialAuction = BuildSpecialAuctionButton(art, "SecondSpecialAuction", {370, 0}, city.SecondSpecialAuction);
     for (SpecialLevelController* button : {controller->FirstSpecialAuction.get(), controller->SecondSpecialAuction.get()}) {
         auto* rect = button->gameObject()->GetComponent<RectTransform>();
         rect->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -452,8 +453,8 @@ void BuildCityMainScene(engine::Scene& scene)
         float x;
         engine::Ref<TimeBasedAuctionController>* slot;
     };
-    for (const Timed& t : {Timed{"DailyAuction", data.DaylyAuction(), -400, &global->DaylyAuctionController},
-                           Timed{"WeeklyAuction", data.WeeklyAuction(), 400, &global->WeeklyAuctionController}}) {
+    for (const Timed& t : {Timed{"DailyAuction", data.DaylyAuction(), -370, &global->DaylyAuctionController},
+                           Timed{"WeeklyAuction", data.WeeklyAuction(), 370, &global->WeeklyAuctionController}}) {
         SpecialLevelController* button = BuildSpecialAuctionButton(s.content, t.name, {t.x, 400}, t.schedule.Auction);
         auto* rect = button->gameObject()->GetComponent<RectTransform>();
         rect->SetAnchors({0.5f, 0}, {0.5f, 0});
