@@ -162,7 +162,8 @@ UI_Person* Seat(engine::Transform* parent, float x)
     highlight->SetLocalScale(Vector3::zero());
     person->RectSelection = highlight;
     person->CharacterImage = PanelFill(Centered("Portrait", seat, {0, 40}, {SeatWidth - 30, SeatWidth - 30}), Color::white());
-    person->NameLabel = Label(Centered("Name", seat, {0, -122}, {SeatWidth - 10, 70}), 38, GameTheme().text.onDark);
+    // Narrower than the seat: the outer seats' names keep clear of the screen's sides.
+    person->NameLabel = Label(Centered("Name", seat, {0, -122}, {SeatWidth - 40, 70}), 38, GameTheme().text.onDark);
     OneLineName(person->NameLabel.get());
     // A little narrower than a seat's step, so two bubbles at once stay apart.
     person->myTextBubble = Bubble("Bubble", seat, {0, -270}, {230, 150}, 34);
