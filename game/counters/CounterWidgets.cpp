@@ -39,7 +39,13 @@ Controller* BuildPill(const char* name, engine::Transform* parent, engine::Vecto
     const float badge = size.y - 16;
     engine::RectTransform* icon = Node("Icon", pill, {-size.x / 2 + 8 + badge / 2, 0}, {badge, badge}, badgeLook);
     PanelLabel(Node("Sign", icon, {0, 0}, {badge, badge}), badge * 0.6f, OnDark())->SetText(sign);
-    engine::RectTransform* number = Node("Value", pill, {badge / 2 + 4, 0}, {size.x - badge - 24, size.y});
+    // The buy-more "+" at the right end opens the store on this counter's kind.
+    const float plus = size.y - 24;
+    engine::RectTransform* more = Node((std::string(name) + "BuyMore").c_str(), pill, {size.x / 2 - 10 - plus / 2, 0}, {plus, plus});
+    controller->BuyMoreButton = PanelButton(more, UiLook::ButtonPrimary);
+    more->GetComponent<engine::UiImage>()->box.cornerRadius = plus / 2;
+    PanelLabel(Node("Plus", more, {0, 2}, {plus, plus}), plus * 0.8f, OnDark())->SetText("+");
+    engine::RectTransform* number = Node("Value", pill, {badge / 2 - plus / 2 - 2, 0}, {size.x - badge - plus - 30, size.y});
     controller->TextMeshProField = PanelLabel(number, size.y * 0.5f, OnDark());
     controller->TextMeshProField->SetWrap(false);
     controller->TextMeshProField->SetAutoSize(true, size.y * 0.25f, size.y * 0.5f);  // big numbers shrink, never wrap

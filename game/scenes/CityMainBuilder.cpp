@@ -427,10 +427,10 @@ void BuildCityMainScene(engine::Scene& scene)
     // The player's counters along the top.
     RectTransform* bar = PanelNode("TopBar", s.content, {0, -70}, {1080, 110});
     bar->SetAnchors({0.5f, 1}, {0.5f, 1});
-    BuildLevelBar(bar, {-335, 0}, {370, 90});
-    BuildMoneyCounter(bar, {-15, 0}, {250, 90});
-    BuildDiamondsCounter(bar, {205, 0}, {170, 90});
-    BuildEnergyCounter(bar, {410, 0}, {220, 90});
+    BuildLevelBar(bar, {-400, 0}, {270, 90});
+    BuildMoneyCounter(bar, {-120, 0}, {270, 90});
+    BuildDiamondsCounter(bar, {142, 0}, {236, 90});
+    BuildEnergyCounter(bar, {405, 0}, {266, 90});
 
     // The league's cup between the arrows.
     RectTransform* leagueButton = BuildLeagueButton(s.content, {0, 150})->gameObject()->GetComponent<RectTransform>();

@@ -16,6 +16,7 @@
 #include "game/city/CityGarageConnector.h"
 #include "game/city/FacilityPanelTemplate.h"
 #include "game/scenes/HubCityTutorial.h"
+#include "game/rewards/UI_Panel_Store.h"
 #include "game/city/LeagueDesignData.h"
 #include "game/city/LeagueManager.h"
 #include "game/city/LeaguePanelTemplates.h"
@@ -141,6 +142,13 @@ void WireRewards(PernamentScene& hub)
     if (const auto* r = data.Find<RewardsDesignData>("Rewards"); r && hub.aguirableManager && hub.adsManager)
         r->ApplyTo(*hub.aguirableManager, *hub.adsManager);
     RegisterPanelTemplate(GenericPanelType::MultipleAdsWatchToGetProduct, MakeMultipleAdsPanelTemplate());
+    // What the store sells, from data/rewards/Store.json; a fault there is
+    // reported and the store opens empty.
+    engine::DataRegistry store;
+    LoadStoreDesignData(store);
+    if (!store.Finish()) engine::Log::Error(store.ErrorReport());
+    const auto* offers = store.Find<StoreOffers>("Store");
+    RegisterStorePanel(offers ? *offers : StoreOffers{});
 }
 } // namespace
 
