@@ -6,7 +6,9 @@
 #include "engine/core/Transform.h"
 #include "game/animation/AnimateRectTransformExtensions.h"
 #include "game/city/CityController.h"
+#include "game/city/SplineShapeToUI.h"
 #include "game/city/UI_CityMap.h"
+#include "game/screen/OrientationChange.h"
 
 void UI_AllCityParent::Awake()
 {
@@ -40,8 +42,58 @@ engine::Routine UI_AllCityParent::switchToCity(engine::Ref<CityController> city)
     co_await move->Run();
 }
 
+void UI_AllCityParent::OnEnable()
+{
+    if (OrientationChange::instance)
+        Subscribe();
+    else
+        StartRoutine(SubscribeLater(engine::Ref<UI_AllCityParent>(this)));
+}
+
+engine::Routine UI_AllCityParent::SubscribeLater(engine::Ref<UI_AllCityParent> self)
+{
+    co_await engine::NextFrame();
+    if (self && OrientationChange::instance) self->Subscribe();
+}
+
+void UI_AllCityParent::Subscribe()
+{
+    if (orientationListener_ || !OrientationChange::instance) return;
+    engine::Ref<UI_AllCityParent> self(this);
+    orientationListener_ = OrientationChange::instance->AddOnOrientationChange([self] {
+        if (self) self->UpdateSplineShapeAndFitter();
+    });
+}
+
+void UI_AllCityParent::OnDisable()
+{
+    if (orientationListener_ && OrientationChange::instance) OrientationChange::instance->RemoveOnOrientationChange(orientationListener_);
+    orientationListener_ = 0;
+}
+
+void UI_AllCityParent::UpdateSplineShapeAndFitter()
+{
+    if (!gameObject()->activeInHierarchy()) return;
+    if (UpdateSplineShapeRoutine) StopRoutine(*UpdateSplineShapeRoutine);
+    UpdateSplineShapeRoutine = StartRoutine(RefreshRoads(engine::Ref<UI_AllCityParent>(this)));
+}
+
+engine::Routine UI_AllCityParent::RefreshRoads(engine::Ref<UI_AllCityParent> self)
+{
+    co_await engine::EndOfFrame();
+    if (!self) co_return;
+    for (const auto& page : self->AllGlobalPanles)
+        if (page && page->UISplineShape) page->StartRoutine(SplineShapeToUI::UpdateGeo(page->UISplineShape));
+}
+
 void UI_AllCityParent::LateUpdate()
 {
+    if (CityParentGlobal) {
+        const engine::Rect rect = CityParentGlobal->worldRect();
+        const engine::Vector2 size{rect.width, rect.height};
+        if (lastSize_.x >= 0 && (size.x != lastSize_.x || size.y != lastSize_.y)) UpdateSplineShapeAndFitter();
+        lastSize_ = size;
+    }
     // Only the pages on or next to the screen are drawn; the others keep
     // their state but cost nothing.
     if (!CityParentGlobal) return;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "game/city/LevelController.h"
+#include "game/city/SplineShapeToUI.h"
 #include "game/city/UI_StoragePlace.h"
 #include "game/core/localisation/LocalizationEnumClass.h"
 #include "game/core/localisation/LocalizationManager.h"
@@ -28,6 +29,8 @@ void UI_CityMap::Awake()
     UI_StoragePlaces.clear();
     for (UI_StoragePlace* place : gameObject()->GetComponentsInChildren<UI_StoragePlace>())
         UI_StoragePlaces.emplace_back(place);
+    if (UISplineShape)
+        StartRoutine(SplineShapeToUI::CreateSplineShape(UISplineShape, SplineShapePath, UI_StoragePlaces));
 }
 
 void UI_CityMap::SetSOData(const CitiesSO* SOData)

@@ -20,6 +20,7 @@
 
 class LevelController;
 class LocalizedTextmeshProInRuntime;
+class SplineShapeToUI;
 class UI_StoragePlace;
 
 class UI_CityRibbon : public engine::Component {
@@ -39,6 +40,8 @@ public:
 class UI_CityMap : public engine::Component {
 public:
     engine::Ref<engine::GameObject> Art;  // everything the page draws
+    engine::Template SplineShapePath;      // the road's spline
+    engine::Ref<SplineShapeToUI> UISplineShape;
     engine::Ref<UI_CityLock> cityLock;
     engine::Ref<UI_CityRibbonParent> RibbonParent;
     engine::Ref<engine::ScrollRect> scrollRect;

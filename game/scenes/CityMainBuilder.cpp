@@ -25,6 +25,7 @@
 #include "game/city/SpecialLevelController.h"
 #include "game/city/SpecialLevelManager.h"
 #include "game/city/TimeBasedAuctionController.h"
+#include "game/city/SplineShapeToUI.h"
 #include "game/city/UI_AllCityParent.h"
 #include "game/city/UI_CityMap.h"
 #include "game/city/UI_Panel_Facility.h"
@@ -236,32 +237,6 @@ void BuildTimedBadges(TimeBasedAuctionController* timer, SpecialLevelController*
     timer->isActiveAlert = ready;
 }
 
-// The road of one city: a street from facility to facility, turning at right
-// angles like a town's streets, with its middle line.
-void BuildRoad(RectTransform* strip, const std::vector<Vector2>& stops, const CityMapLook& look)
-{
-    RectTransform* road = PanelNode("Road", strip, {0, 0}, {0, 0});
-    road->SetAnchors({0, 0.5f}, {0, 0.5f});
-    auto segment = [&](Vector2 a, Vector2 b) {
-        const Vector2 centre{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        const bool across = std::abs(a.y - b.y) < 1;
-        const Vector2 size = across ? Vector2{std::abs(a.x - b.x) + look.roadWidth, look.roadWidth}
-                                    : Vector2{look.roadWidth, std::abs(a.y - b.y) + look.roadWidth};
-        engine::UiImage* asphalt = Box(PanelNode("Street", road, centre, size), look.road, look.roadWidth / 2);
-        asphalt->box.borderWidth = 6;
-        asphalt->box.borderColor = look.kerb;
-        const Vector2 lineSize = across ? Vector2{std::abs(a.x - b.x), 8} : Vector2{8, std::abs(a.y - b.y)};
-        Box(PanelNode("Line", road, centre, lineSize), look.roadLine, 4);
-    };
-    for (size_t i = 0; i + 1 < stops.size(); ++i) {
-        const Vector2 a = stops[i], b = stops[i + 1];
-        const float midX = (a.x + b.x) / 2;
-        segment(a, {midX, a.y});
-        segment({midX, a.y}, {midX, b.y});
-        segment({midX, b.y}, b);
-    }
-}
-
 CityController* BuildCityPage(RectTransform* mover, const CitiesSO& city, int pageIndex, int pageCount, int firstNumber,
                               int levels, UI_CityRibbonParent** ribbonsOut, const CityMapLook& look)
 {
@@ -300,7 +275,18 @@ CityController* BuildCityPage(RectTransform* mover, const CitiesSO& city, int pa
     for (int i = 0; i < levels; ++i)
         stops.push_back({look.stripMargin + look.facilitySpacing * float(i), look.stopY[size_t(i) % look.stopY.size()]});
     BuildScenery(content, stops, look, pageIndex);
-    BuildRoad(content, stops, look);
+    // The road winds through the facilities, drawn under them from the spline
+    // the page lays on them at the end of its first frame.
+    RectTransform* roadRect = PanelNode("Road", content, {0, 0}, {0, 0});
+    roadRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    auto* road = roadRect->gameObject()->AddComponent<SplineShapeToUI>();
+    road->texture = RoadTexture(look);
+    road->raycastTarget = false;
+    road->RoadWidth = look.roadWidth;
+    road->TextureLength = look.roadWidth * 1.5f;
+    roadRect->gameObject()->SetActive(false);
+    map->UISplineShape = road;
+    map->SplineShapePath = RoadSplineTemplate();
     for (int i = 0; i < levels; ++i) {
         RectTransform* anchorBox = PanelNode("Stop", content, {0, 0}, {0, 0});
         anchorBox->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -366,7 +352,7 @@ CityController* BuildCityPage(RectTransform* mover, const CitiesSO& city, int pa
     ApplyLook(PanelFill(card, UiLook::PanelBody), UiLook::PanelBody);
     lock->CityName_L = PanelRuntimeLabel(PanelNode("CityName", card, {0, 95}, {600, 110}), GameTheme().type.heading,
                                          GameTheme().text.ink, 40);
-    lock->AquirableButton = BuildAquirableButton("UnlockCity", card, {0, -70}, {460, 150});
+    lock->AquirableButton = BuildAquirableButton("Unlock" + name, card, {0, -70}, {460, 150});
     RectTransform* padlockIcon = PanelNode("LockIcon", panel, {0, 110}, {300, 340});
     engine::UiImage* loop = Box(PanelNode("Loop", padlockIcon, {0, 70}, {160, 190}), look.lockMetal, 70);
     Box(PanelNode("Hole", loop->rectTransform(), {0, -20}, {84, 150}), look.lockShade, 40);

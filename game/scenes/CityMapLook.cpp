@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/fx/SplineShape.h"
 #include "engine/render/Image.h"
+#include "game/city/SplineShapeConnector.h"
 #include "game/ui/UI_PanelTemplates.h"
 
 using engine::Color;
@@ -69,6 +71,30 @@ std::shared_ptr<const engine::Sprite> StarSprite()
         }
     sprite = engine::Sprite::FromImage(image, "Star");
     return sprite;
+}
+
+std::shared_ptr<const engine::Image> RoadTexture(const CityMapLook& look)
+{
+    const int along = 32, across = 32;
+    auto image = std::make_shared<engine::Image>(along, across, engine::Color32::From(look.road));
+    const engine::Color32 kerb = engine::Color32::From(look.kerb), line = engine::Color32::From(look.roadLine);
+    const engine::Color32 edge = engine::Color32::From(Color(look.road.r * 0.7f, look.road.g * 0.7f, look.road.b * 0.7f, 1));
+    for (int u = 0; u < along; ++u)
+        for (int v = 0; v < across; ++v) {
+            if (v < 3 || v >= across - 3) image->Set(u, v, kerb);
+            else if (v == 3 || v == across - 4) image->Set(u, v, edge);
+            else if ((v == across / 2 - 1 || v == across / 2) && u < along / 2) image->Set(u, v, line);
+        }
+    return image;
+}
+
+engine::Template RoadSplineTemplate()
+{
+    return engine::Template("RoadSpline", [](engine::GameObject& go) {
+        auto* shape = go.AddComponent<engine::SplineShape>();
+        shape->samplesPerSegment = 20;
+        go.AddComponent<SplineShapeConnector>()->mySplineShape = shape;
+    });
 }
 
 namespace {

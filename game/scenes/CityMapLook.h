@@ -6,7 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/storage/CitiesSO.h"
@@ -48,6 +50,11 @@ const CityMapLook& GameCityMapLook();
 
 // A five-pointed star, white on clear, for tinting.
 std::shared_ptr<const engine::Sprite> StarSprite();
+// The road's picture, repeated along it: kerbs at both edges, asphalt, a
+// dashed middle line (v runs across the road, u along it).
+std::shared_ptr<const engine::Image> RoadTexture(const CityMapLook& look);
+// The template of a page's road spline: the shape and the connector that lays it on the buttons.
+engine::Template RoadSplineTemplate();
 // Houses, trees and ponds beside the road, the same for the same city.
 void BuildScenery(engine::RectTransform* strip, const std::vector<engine::Vector2>& stops, const CityMapLook& look,
                   int pageIndex);

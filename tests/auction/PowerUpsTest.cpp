@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/rewards/UI_Panel_Store.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -217,12 +219,12 @@ TEST(PowerUpButtons, ShowerUpdatesTheBarAndBuyMoreAsksForTheStoreAtThatPowerUp)
     };
     for (const auto& [type, first] : shopFirst) EXPECT_EQ(UI_PowerUp_button_Controller::ShopShowFirstFor(type), first);
 
-    // No store is built yet: the spawner names the panel it was asked for.
-    engine::LogCapture log;
-    engine::Log::SetQuiet(false);
+    // A power-up's "+" (the last of the bar's, the kick-out's) opens the store on its card.
     EXPECT_TRUE(g.Tap("BuyMore"));
     g.Step(2);
-    EXPECT_TRUE(log.Contains("No panel template for StorePanel"));
+    UI_Panel_Store* store = engine::FindObjectOfType<UI_Panel_Store>();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GameAquirableType, GameAquirableTypes::PowerupKickout);
 }
 
 // A power-up panel holds game time while it is open and lets it go when it

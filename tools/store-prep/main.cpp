@@ -6,9 +6,13 @@
 //                                     ordinary one and the map stays on the first facility
 //   store-prep DIR pawn-shop ID...    the pawn shop is open (its city button alerting) with the
 //                                     items of these ids in its inventory (at most 7)
+//   store-prep DIR diamonds N         the stored player (a started game's) has N diamonds
 //   store-prep DIR found ID...        the items of these ids count as found before (0 to 1999)
-//   store-prep DIR city CITY LEVEL    the player stands at level number LEVEL (1 to 10) of the
-//                                     city CITY (City_01 to City_10), the city paid for
+//   store-prep DIR city CITY LEVEL [PROGRESS]
+//                                     the player stands at level number LEVEL (1 to 10) of the
+//                                     city CITY (City_01 to City_10), the city paid for, the level's
+//                                     progress PROGRESS (0 without) and not yet judged: at or above
+//                                     its goal, the next check finishes it
 //   store-prep DIR stamp TYPE MINUTES the saved stamp TYPE (its number, 0 to 17) lies MINUTES
 //                                     from the local now (negative: past); the others unset
 //
@@ -28,14 +32,27 @@
 #include "game/core/records/CitySavedData.h"
 #include "game/core/records/PawnShopData.h"
 #include "game/core/records/TimeStampData.h"
+#include "game/core/records/PlayerSavedData.h"
 #include "game/core/records/TutorialProgressData.h"
 
 namespace {
 int Usage()
 {
     std::cerr << "usage: store-prep DIR lessons-done | store-prep DIR pawn-shop ID... | store-prep DIR found ID..."
-                 " | store-prep DIR city CITY LEVEL | store-prep DIR stamp TYPE MINUTES\n";
+                 " | store-prep DIR city CITY LEVEL [PROGRESS] | store-prep DIR stamp TYPE MINUTES"
+                 " | store-prep DIR diamonds N\n";
     return 1;
+}
+
+// The record stored under key, or a new one when there is none; none (with a line) when it cannot be read.
+template <class T>
+std::optional<T> Stored(const engine::PreferenceStore& store, const std::string& key)
+{
+    if (!store.HasKey(key)) return T{};
+    std::string error;
+    std::optional<T> record = SaveLoadController::LoadBinaryFromString<T>(store.GetString(key), &error);
+    if (!record) std::cerr << "store-prep: the stored " << key << " cannot be read: " << error << "\n";
+    return record;
 }
 
 // The item ids from argv[first] on; false after a one-line error on one that is not an id.
@@ -71,6 +88,7 @@ int main(int argc, char** argv)
     if (argc < 3) return Usage();
     const std::string mode = argv[2];
     std::string key, text;
+    engine::PreferenceStore store = engine::PreferenceStore::Open(argv[1]);
     if (mode == "lessons-done" && argc == 3) {
         TutorialProgressData lessons;
         lessons.Add(TutorialProgressGlobal::BiddingIntroduction);
@@ -99,14 +117,16 @@ int main(int argc, char** argv)
         }
         key = "AllObjects";
         text = SaveLoadController::SaveToStringBinary(found);
-    } else if (mode == "city" && argc == 5) {
+    } else if (mode == "city" && (argc == 5 || argc == 6)) {
         const MapCityIndex* city = nullptr;
         for (const auto& [name, value] : MapCityIndexNames())
             if (name == argv[3]) city = &value;
         const std::optional<int> level = Number(argv[4], 1, 10, "a level number");
+        const std::optional<int> progress = argc == 6 ? Number(argv[5], 0, 100000000, "a progress") : std::optional<int>(0);
         if (!city) std::cerr << "store-prep: \"" << argv[3] << "\" is not a city (City_01 to City_10)\n";
-        if (!city || !level) return 1;
-        CitySavedData saved(*city, LevelSaveableData(static_cast<StorageLevelSO_LevelId>(*level - 1), 0, false), false);
+        if (!city || !level || !progress) return 1;
+        CitySavedData saved(*city, LevelSaveableData(static_cast<StorageLevelSO_LevelId>(*level - 1), *progress, false),
+                            false);
         key = "CityData";
         text = SaveLoadController::SaveToStringBinary(saved);
     } else if (mode == "stamp" && argc == 5) {
@@ -117,10 +137,21 @@ int main(int argc, char** argv)
         stamps.TimeStampsArray[static_cast<size_t>(*type)] = engine::Clock::Now().AddMinutes(*minutes);
         key = "TimeStampData";
         text = SaveLoadController::SaveToStringBinary(stamps);
+    } else if (mode == "diamonds" && argc == 4) {
+        const std::optional<int> diamonds = Number(argv[3], 0, 100000000, "a number of diamonds");
+        if (!diamonds) return 1;
+        if (!store.HasKey("PlayerData")) {
+            std::cerr << "store-prep: no stored player to give diamonds to\n";
+            return 1;
+        }
+        std::optional<PlayerSavedData> player = Stored<PlayerSavedData>(store, "PlayerData");
+        if (!player) return 1;
+        player->DimondsCount = *diamonds;
+        key = "PlayerData";
+        text = SaveLoadController::SaveToStringBinary(*player);
     } else {
         return Usage();
     }
-    engine::PreferenceStore store = engine::PreferenceStore::Open(argv[1]);
     if (!store.SetString(key, text)) {
         std::cerr << "store-prep: the store in " << argv[1] << " could not be written\n";
         return 1;
