@@ -16,6 +16,12 @@ void Blend(Color32& dst, Color src)
 {
     float a = Mathf::Clamp01(src.a);
     if (a <= 0) return;
+    if (a >= 1) {
+        // Opaque: the mix below gives the source itself.
+        auto put = [](float s) { return static_cast<uint8_t>(std::lround(Mathf::Clamp01(s) * 255.0f)); };
+        dst = Color32(put(src.r), put(src.g), put(src.b), 255);
+        return;
+    }
     float da = dst.a / 255.0f;
     float outA = a + da * (1 - a);
     auto mix = [&](uint8_t d, float s) {
@@ -59,7 +65,10 @@ void FillUiTriangles(Rasterizer2D& raster, const std::vector<UiVertex>& pv, cons
             Color32* row = img.Row(y);
             for (int x = x0; x < x1; ++x) {
                 Vector2 p{x + 0.5f, y + 0.5f};
-                float w0 = Edge(b, c, p) / area, w1 = Edge(c, a, p) / area, w2 = Edge(a, b, p) / area;
+                // Outside first, by the edges' signs against the area's, before any division.
+                const float e0 = Edge(b, c, p), e1 = Edge(c, a, p), e2 = Edge(a, b, p);
+                if (area > 0 ? (e0 < 0 || e1 < 0 || e2 < 0) : (e0 > 0 || e1 > 0 || e2 > 0)) continue;
+                float w0 = e0 / area, w1 = e1 / area, w2 = e2 / area;
                 if (w0 < 0 || w1 < 0 || w2 < 0) continue;  // both windings: weights are positive inside
                 Color col = ca * w0 + cb * w1 + cc * w2;
                 if (texture) {

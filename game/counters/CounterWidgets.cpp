@@ -31,7 +31,7 @@ engine::Color OnDark() { return GameTheme().text.onDark; }
 // The pill, its sign at the left and the number's label; the counter pops on a change.
 template <typename Controller>
 Controller* BuildPill(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
-                      const char* sign, UiLook badgeLook, bool buyMore)
+                      const char* sign, UiLook badgeLook)
 {
     engine::RectTransform* pill = Node(name, parent, pos, size, UiLook::Pill);
     pill->gameObject()->SetActive(false);  // connects once its label is there
@@ -40,15 +40,12 @@ Controller* BuildPill(const char* name, engine::Transform* parent, engine::Vecto
     engine::RectTransform* icon = Node("Icon", pill, {-size.x / 2 + 8 + badge / 2, 0}, {badge, badge}, badgeLook);
     PanelLabel(Node("Sign", icon, {0, 0}, {badge, badge}), badge * 0.6f, OnDark())->SetText(sign);
     // The buy-more "+" at the right end opens the store on this counter's kind.
-    const float plus = buyMore ? size.y - 24 : 0;
-    if (buyMore) {
-        engine::RectTransform* more = Node((std::string(name) + "BuyMore").c_str(), pill, {size.x / 2 - 10 - plus / 2, 0}, {plus, plus});
-        controller->BuyMoreButton = PanelButton(more, UiLook::ButtonPrimary);
-        more->GetComponent<engine::UiImage>()->box.cornerRadius = plus / 2;
-        PanelLabel(Node("Plus", more, {0, 2}, {plus, plus}), plus * 0.8f, OnDark())->SetText("+");
-    }
-    const float room = buyMore ? plus + 6 : 0;
-    engine::RectTransform* number = Node("Value", pill, {badge / 2 + 4 - room / 2, 0}, {size.x - badge - 24 - room, size.y});
+    const float plus = size.y - 24;
+    engine::RectTransform* more = Node((std::string(name) + "BuyMore").c_str(), pill, {size.x / 2 - 10 - plus / 2, 0}, {plus, plus});
+    controller->BuyMoreButton = PanelButton(more, UiLook::ButtonPrimary);
+    more->GetComponent<engine::UiImage>()->box.cornerRadius = plus / 2;
+    PanelLabel(Node("Plus", more, {0, 2}, {plus, plus}), plus * 0.8f, OnDark())->SetText("+");
+    engine::RectTransform* number = Node("Value", pill, {badge / 2 - plus / 2 + 1, 0}, {size.x - badge - plus - 30, size.y});
     controller->TextMeshProField = PanelLabel(number, size.y * 0.5f, OnDark());
     controller->TextMeshProField->SetWrap(false);
     controller->TextMeshProField->SetAutoSize(true, size.y * 0.25f, size.y * 0.5f);  // big numbers shrink, never wrap
@@ -62,19 +59,19 @@ Controller* BuildPill(const char* name, engine::Transform* parent, engine::Vecto
 }
 } // namespace
 
-MoneyController* BuildMoneyCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size, bool buyMore)
+MoneyController* BuildMoneyCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
 {
-    return BuildPill<MoneyController>("Money", parent, pos, size, "$", UiLook::BadgeMoney, buyMore);
+    return BuildPill<MoneyController>("Money", parent, pos, size, "$", UiLook::BadgeMoney);
 }
 
-DiamondsController* BuildDiamondsCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size, bool buyMore)
+DiamondsController* BuildDiamondsCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
 {
-    return BuildPill<DiamondsController>("Diamonds", parent, pos, size, "\u25C6", UiLook::BadgeDiamonds, buyMore);
+    return BuildPill<DiamondsController>("Diamonds", parent, pos, size, "\u25C6", UiLook::BadgeDiamonds);
 }
 
-EnergyController* BuildEnergyCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size, bool buyMore)
+EnergyController* BuildEnergyCounter(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)
 {
-    return BuildPill<EnergyController>("Energy", parent, pos, size, "\u26A1", UiLook::BadgeEnergy, buyMore);
+    return BuildPill<EnergyController>("Energy", parent, pos, size, "\u26A1", UiLook::BadgeEnergy);
 }
 
 LevelUpController* BuildLevelBar(engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size)

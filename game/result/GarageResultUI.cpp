@@ -70,8 +70,7 @@ UI_GeneralUI* BuildHud(engine::RectTransform* content)
     // level bar come in the strip above the result screen, where the rewards fly to.
     engine::RectTransform* main = Node("MainPart", root, {0, -640}, {1080, 110});
     hud->PartialMainUICanvasGroup = main->gameObject()->AddComponent<engine::CanvasGroup>();
-    // In the garage the counters only show: no store opens in the middle of an auction.
-    BuildMoneyCounter(main, {-340, 0}, {300, 90}, false);
+    BuildMoneyCounter(main, {-340, 0});
     engine::RectTransform* diamonds = Node("Diamonds", root, {-380, 905}, {260, 90});
     hud->diamondsCanvasGroup = diamonds->gameObject()->AddComponent<engine::CanvasGroup>();
     BuildDiamondsCounter(diamonds, {0, 0});

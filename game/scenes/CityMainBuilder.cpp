@@ -32,6 +32,7 @@
 #include "game/city/UI_StoragePlace.h"
 #include "game/pawnshop/PawnShopSceneContent.h"
 #include "game/scenes/CityMapLook.h"
+#include "game/screen/OrientationChange.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SceneScaffold.h"
 #include "game/core/TextFormat.h"
@@ -377,6 +378,8 @@ void BuildCityMainScene(engine::Scene& scene)
     SceneScaffold s = BuildSceneScaffold(scene, "City_Main", look.ground);
     const CityDesignData& data = GameCityData();
 
+    // The roads follow a turned screen; the watcher has its own object, as a second one removes its own.
+    GameObject::Create("OrientationWatcher", s.root->transform())->AddComponent<OrientationChange>();
     GameObject* managers = GameObject::Create("CityManagers", s.root->transform());
     auto* global = managers->AddComponent<CityGlobalManager>();
     auto* levels = managers->AddComponent<LevelManager>();
