@@ -416,10 +416,10 @@ void BuildCityMainScene(engine::Scene& scene)
     // The player's counters along the top.
     RectTransform* bar = PanelNode("TopBar", s.content, {0, -70}, {1080, 110});
     bar->SetAnchors({0.5f, 1}, {0.5f, 1});
-    BuildLevelBar(bar, {-400, 0}, {270, 90});
-    BuildMoneyCounter(bar, {-120, 0}, {270, 90});
-    BuildDiamondsCounter(bar, {142, 0}, {236, 90});
-    BuildEnergyCounter(bar, {405, 0}, {266, 90});
+    BuildLevelBar(bar, {-385, 0}, {260, 90});
+    BuildMoneyCounter(bar, {-118, 0}, {258, 90});
+    BuildDiamondsCounter(bar, {134, 0}, {230, 90});
+    BuildEnergyCounter(bar, {382, 0}, {250, 90});
 
     // The league's cup between the arrows.
     RectTransform* leagueButton = BuildLeagueButton(s.content, {0, 150})->gameObject()->GetComponent<RectTransform>();
