@@ -6,13 +6,13 @@ cd "$(dirname "$0")"
 ./scripts/setup.sh xvfb xauth
 jobs=$(nproc)
 
-# Precompiled headers: a third less compile time from nothing, which test.sh mostly builds from
-# (ccache, which work trees share, cannot share them, so the presets leave them off).
-cmake --preset release -DSTORAGE_PCH=ON >/dev/null
+# Built as every landing builds it, without precompiled headers: g++ 12 warns differently with
+# them (a false array-bounds warning in std::string), and warnings are errors.
+cmake --preset release -DSTORAGE_PCH=OFF >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs" --timeout 300
 
-cmake --preset asan -DSTORAGE_PCH=ON >/dev/null
+cmake --preset asan -DSTORAGE_PCH=OFF >/dev/null
 cmake --build --preset asan -j "$jobs" --target test_programs
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
