@@ -199,15 +199,16 @@ ordered_json GroupJson(const StorageObjectsSubGroup& group)
     return out;
 }
 
-bool ReadTree(const fs::path& data, const fs::path& file, StorageObjectsSubGroup& out, std::string& why)
+// One group tree from its text; name is the file errors name.
+bool ReadTree(const std::string& name, const std::string& text, StorageObjectsSubGroup& out, std::string& why)
 {
     engine::DataRegistry registry;
-    registry.LoadFile<StorageObjectsSubGroup>(fs::relative(file, data).string(), [](engine::DataReader& r) {
+    registry.LoadText<StorageObjectsSubGroup>(name, text, [](engine::DataReader& r) {
         return StorageObjectsSubGroup::Read(r);
     });
     const std::vector<const StorageObjectsSubGroup*> all = registry.All<StorageObjectsSubGroup>();
     if (!registry.Finish() || all.size() != 1) {
-        why = registry.ok() ? fs::relative(file, data).string() + ": one group tree expected" : registry.ErrorReport();
+        why = registry.ok() ? name + ": one group tree expected" : registry.ErrorReport();
         return false;
     }
     out = *all.front();
@@ -230,7 +231,9 @@ int GatherModels(const fs::path& data, const std::vector<std::string>& args)
 
     FillDatabaseWithStorageObjects fill;
     std::string why;
-    if (!ReadTree(data, *treeFile, fill.AllSubGroups, why)) return Fail(why);
+    const std::optional<std::string> treeText = ReadFile(*treeFile);
+    if (!treeText) return Fail("cannot read " + args[0]);
+    if (!ReadTree(args[0], *treeText, fill.AllSubGroups, why)) return Fail(why);
     std::vector<std::string> unknown;
     UnknownModels(data, fill.AllSubGroups, unknown);
     for (const std::string& u : unknown) std::fprintf(stderr, "item-tools: no model file for %s\n", u.c_str());
@@ -242,11 +245,8 @@ int GatherModels(const fs::path& data, const std::vector<std::string>& args)
         const nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
         if (!doc.is_object() || !doc.contains("AllObjectsWithSubGroups"))
             return Fail(args[1] + ": not a model database (it is left as it is)");
-        const std::string rootFile = databaseFile->string() + ".root.tmp";
-        if (!WriteFile(rootFile, doc["AllObjectsWithSubGroups"].dump())) return Fail("cannot write next to " + args[1]);
-        const bool read = ReadTree(data, rootFile, database.AllObjectsWithSubGroups, why);
-        fs::remove(rootFile);
-        if (!read) return Fail(args[1] + ": " + why);
+        if (!ReadTree(args[1], doc["AllObjectsWithSubGroups"].dump(), database.AllObjectsWithSubGroups, why))
+            return Fail(why);
     } else {
         database.AllObjectsWithSubGroups.Name = "All";
     }
